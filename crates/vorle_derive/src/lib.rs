@@ -1,0 +1,23 @@
+//! The derives `Serialize` and `Deserialize`, with the helper attribute
+//! `#[vorle(...)]`. Everything but the hand-over of tokens is done by the C++
+//! core that the build script compiles into this crate.
+//!
+//! This crate must stay on edition 2015: tokens it makes at the call site take
+//! its edition, and the generated code defines and calls a local `try!` macro,
+//! which later editions reserve as a keyword.
+
+extern crate proc_macro;
+
+mod bridge;
+
+use proc_macro::TokenStream;
+
+#[proc_macro_derive(Serialize, attributes(vorle))]
+pub fn derive_serialize(input: TokenStream) -> TokenStream {
+    bridge::expand(bridge::Derive::Serialize, input)
+}
+
+#[proc_macro_derive(Deserialize, attributes(vorle))]
+pub fn derive_deserialize(input: TokenStream) -> TokenStream {
+    bridge::expand(bridge::Derive::Deserialize, input)
+}

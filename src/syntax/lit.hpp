@@ -1,0 +1,37 @@
+// Literals: classification of a literal's text and decoding of string values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/error.hpp"
+#include "syntax/token.hpp"
+
+namespace syntax {
+
+enum class LitKind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool, Verbatim };
+
+LitKind classify_literal(std::string_view text);
+
+// The value of a plain or raw string literal (`"a\n"`, `r#"a"#`), escapes
+// resolved and any suffix dropped; nothing when the text is not a valid one.
+std::optional<std::string> decode_str(std::string_view text);
+
+// A literal in an attribute: a literal token, or `true`/`false`.
+struct Lit {
+    LitKind kind = LitKind::Verbatim;
+    TokenTree token;     // a Literal, or the Ident of a boolean
+    std::string value;   // LitKind::Str: the decoded value
+
+    Span span() const { return span_of(token); }
+    // A string literal made from `value`.
+    static Lit str(std::string_view value, Span span = call_site);
+};
+
+void to_tokens(const Lit& lit, TokenStream& out);
+
+// Accepts a literal token (also one wrapped in invisible groups) or a boolean.
+std::optional<Lit> lit_from_token(const TokenTree& tt);
+
+}  // namespace syntax

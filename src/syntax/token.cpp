@@ -1,0 +1,221 @@
+#include "syntax/token.hpp"
+
+#include <cstdio>
+
+namespace syntax {
+
+Group::Group(Delimiter d, TokenStream inner, Span s)
+    : delimiter(d), stream(std::make_shared<const TokenStream>(std::move(inner))), span(s) {}
+
+Span span_of(const TokenTree& tt) {
+    return std::visit([](const auto& t) { return t.span; }, tt);
+}
+
+void set_span(TokenTree& tt, Span span) {
+    std::visit([span](auto& t) { t.span = span; }, tt);
+}
+
+void TokenStream::extend(const TokenStream& other) {
+    trees_.insert(trees_.end(), other.trees_.begin(), other.trees_.end());
+}
+
+void TokenStream::extend(TokenStream&& other) {
+    if (trees_.empty()) {
+        trees_ = std::move(other.trees_);
+        return;
+    }
+    trees_.insert(trees_.end(), std::make_move_iterator(other.trees_.begin()),
+                  std::make_move_iterator(other.trees_.end()));
+}
+
+Ident make_ident(std::string_view text, Span span) {
+    Ident id;
+    if (text.size() > 2 && text[0] == 'r' && text[1] == '#') {
+        id.raw = true;
+        text.remove_prefix(2);
+    }
+    id.text = std::string(text);
+    id.span = span;
+    return id;
+}
+
+Punct make_punct(char ch, Spacing spacing, Span span) { return Punct{ch, spacing, span}; }
+
+void push_op(TokenStream& out, std::string_view op, Span span) {
+    for (std::size_t i = 0; i < op.size(); ++i)
+        out.push(Punct{op[i], i + 1 < op.size() ? Spacing::Joint : Spacing::Alone, span});
+}
+
+TokenTree respan(const TokenTree& tt, Span span) {
+    if (const auto* g = std::get_if<Group>(&tt)) return Group(g->delimiter, respan(g->inner(), span), span);
+    TokenTree copy = tt;
+    set_span(copy, span);
+    return copy;
+}
+
+TokenStream respan(const TokenStream& ts, Span span) {
+    TokenStream out;
+    out.reserve(ts.size());
+    for (const auto& tt : ts) out.push(respan(tt, span));
+    return out;
+}
+
+namespace {
+
+void append_text(std::string& out, const TokenStream& ts);
+
+// Appends one tree; returns whether it was Joint punctuation, which glues
+// the next token on without a space.
+bool append_tree(std::string& out, const TokenTree& tt) {
+    struct Visitor {
+        std::string& out;
+        bool operator()(const Ident& id) const {
+            if (id.raw) out += "r#";
+            out += id.text;
+            return false;
+        }
+        bool operator()(const Punct& p) const {
+            out += p.ch;
+            return p.spacing == Spacing::Joint;
+        }
+        bool operator()(const Literal& lit) const {
+            out += lit.text;
+            return false;
+        }
+        bool operator()(const Group& g) const {
+            static constexpr const char* open[] = {"(", "{", "[", ""};
+            static constexpr const char* close[] = {")", "}", "]", ""};
+            auto d = static_cast<int>(g.delimiter);
+            out += open[d];
+            if (!g.inner().is_empty()) {
+                if (g.delimiter != Delimiter::None) out += ' ';
+                append_text(out, g.inner());
+                if (g.delimiter != Delimiter::None) out += ' ';
+            }
+            out += close[d];
+            return false;
+        }
+    };
+    return std::visit(Visitor{out}, tt);
+}
+
+void append_text(std::string& out, const TokenStream& ts) {
+    bool glue = true;
+    for (const auto& tt : ts) {
+        if (!glue) out += ' ';
+        glue = append_tree(out, tt);
+    }
+}
+
+void escape_char_into(std::string& out, unsigned char c, bool bytes) {
+    switch (c) {
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        case '\0': out += "\\0"; return;
+        default: break;
+    }
+    if (c < 0x20 || c == 0x7f || (bytes && c >= 0x80)) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02x", c);
+        out += buf;
+        return;
+    }
+    out += static_cast<char>(c);
+}
+
+}  // namespace
+
+std::string to_string(const TokenStream& ts) {
+    std::string out;
+    append_text(out, ts);
+    return out;
+}
+
+std::string to_string(const TokenTree& tt) {
+    std::string out;
+    append_tree(out, tt);
+    return out;
+}
+
+// Control characters above 0x7f never appear as raw bytes in valid UTF-8
+// text we are handed, so only ASCII needs escaping in string literals.
+std::string escape_string_literal(std::string_view value) {
+    std::string out = "\"";
+    for (unsigned char c : value) escape_char_into(out, c, false);
+    out += '"';
+    return out;
+}
+
+std::string escape_byte_string_literal(std::string_view bytes) {
+    std::string out = "b\"";
+    for (unsigned char c : bytes) escape_char_into(out, c, true);
+    out += '"';
+    return out;
+}
+
+Literal Literal::string(std::string_view value, Span span) {
+    Literal lit;
+    lit.text = escape_string_literal(value);
+    lit.span = span;
+    lit.form = LiteralForm::String;
+    lit.value = std::string(value);
+    return lit;
+}
+
+Literal Literal::byte_string(std::string_view bytes, Span span) {
+    Literal lit;
+    lit.text = escape_byte_string_literal(bytes);
+    lit.span = span;
+    lit.form = LiteralForm::ByteString;
+    lit.value = std::string(bytes);
+    return lit;
+}
+
+Literal Literal::unsuffixed(std::uint64_t n, Span span) {
+    Literal lit;
+    lit.text = std::to_string(n);
+    lit.span = span;
+    return lit;
+}
+
+Literal Literal::suffixed(std::uint64_t n, std::string_view suffix, Span span) {
+    Literal lit = unsuffixed(n, span);
+    lit.text += suffix;
+    return lit;
+}
+
+bool operator==(const TokenTree& a, const TokenTree& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* ga = std::get_if<Group>(&a)) {
+        const auto& gb = std::get<Group>(b);
+        return ga->delimiter == gb.delimiter && ga->inner() == gb.inner();
+    }
+    if (const auto* ia = std::get_if<Ident>(&a)) {
+        const auto& ib = std::get<Ident>(b);
+        return ia->text == ib.text && ia->raw == ib.raw;
+    }
+    if (const auto* pa = std::get_if<Punct>(&a)) {
+        const auto& pb = std::get<Punct>(b);
+        return pa->ch == pb.ch && pa->spacing == pb.spacing;
+    }
+    return std::get<Literal>(a).text == std::get<Literal>(b).text;
+}
+
+bool operator==(const TokenStream& a, const TokenStream& b) { return a.trees() == b.trees(); }
+
+std::vector<Span> spans_of(const TokenStream& ts) {
+    std::vector<Span> out;
+    for (const auto& tt : ts) {
+        out.push_back(span_of(tt));
+        if (const auto* g = std::get_if<Group>(&tt)) {
+            auto inner = spans_of(g->inner());
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    }
+    return out;
+}
+
+}  // namespace syntax
