@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "bridge/wire.hpp"
+#include "panic.hpp"
+#include "test_util.hpp"
+
+using namespace syntax;
+
+namespace {
+
+std::string u32(std::uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+    return s;
+}
+
+std::string bytes(std::string_view b) { return u32(static_cast<std::uint32_t>(b.size())) + std::string(b); }
+
+TEST(Wire, DecodesEveryKindOfTokenWithItsSpan) {
+    std::string buf;
+    buf += '\0' + u32(1) + '\1' + bytes("type");            // r#type
+    buf += '\3' + u32(2) + '\3';                             // invisible group
+    buf += '\1' + u32(3) + ':' + '\1';                       // `:` joint
+    buf += '\1' + u32(4) + ':' + '\0';
+    buf += '\2' + u32(5) + bytes("\"a\\\"b\"");              // literal
+    buf += '\4';
+    buf += '\2' + u32(6) + bytes("7u8");
+    auto ts = bridge::wire::decode(buf);
+    ASSERT_EQ(ts.size(), 3u);
+    EXPECT_TRUE(std::get<Ident>(ts[0]).raw);
+    const auto& g = std::get<Group>(ts[1]);
+    EXPECT_EQ(g.delimiter, Delimiter::None);
+    EXPECT_TOKENS(g.inner(), "::\"a\\\"b\"");
+    EXPECT_EQ(spans_of(ts), (std::vector<Span>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::get<Literal>(g.inner()[2]).input_index, 0u);
+    EXPECT_EQ(std::get<Literal>(ts[2]).input_index, 1u);
+    EXPECT_EQ(std::get<Literal>(ts[2]).form, LiteralForm::Input);
+}
+
+TEST(Wire, MalformedBuffersPanicInsteadOfReadingPastTheEnd) {
+    std::string open = std::string(1, '\3') + u32(1) + '\0';
+    for (const std::string& buf : {std::string(1, '\0'), std::string(1, '\4'), open, std::string(1, '\x09'),
+                                   std::string(1, '\0') + u32(1) + '\0' + u32(100)})
+        EXPECT_THROW(bridge::wire::decode(buf), Panic);
+}
+
+TEST(Wire, EncodesLiteralsByHowTheBridgeMustRebuildThem) {
+    TokenStream ts;
+    Literal input;
+    input.form = LiteralForm::Input;
+    input.input_index = 4;
+    input.span = 9;
+    ts.push(input);
+    ts.push(Literal::string("a\"b"));
+    ts.push(Literal::suffixed(0, "u32"));
+    std::string expected;
+    expected += '\2' + u32(9) + '\0' + u32(4);
+    expected += '\2' + u32(0) + '\2' + bytes("a\"b");
+    expected += '\2' + u32(0) + '\1' + bytes("0u32");
+    EXPECT_EQ(bridge::wire::encode(ts), expected);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+fn main() {
+    println!("derived Serialize and Deserialize on {} items", shapes::count());
+}

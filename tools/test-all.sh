@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs every test: the C++ core's unit tests (with g++, then again with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer) and the Rust crates'
+# tests, including the end-to-end crates that use the derives.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+need() {
+    command -v "$1" >/dev/null 2>&1 || { echo "error: '$1' is required but not installed ($2)" >&2; exit 1; }
+}
+need cmake "the C++ core is built with CMake"
+need "${CXX:-c++}" "a C++20 compiler (g++ 12 or clang 14)"
+need cargo "the Rust toolchain builds the proc-macro and runtime crates"
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+jobs=$(nproc 2>/dev/null || echo 4)
+build=${VORLE_BUILD_DIR:-build}
+
+echo "== C++ unit tests"
+cmake -S . -B "$build/gcc" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build/gcc" -j "$jobs"
+ctest --test-dir "$build/gcc" --output-on-failure -j "$jobs"
+
+if command -v clang++ >/dev/null 2>&1; then
+    echo "== C++ unit tests, clang with AddressSanitizer and UndefinedBehaviorSanitizer"
+    cmake -S . -B "$build/clang-asan" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_BUILD_TYPE=Debug -DVORLE_SANITIZE=ON >/dev/null
+    cmake --build "$build/clang-asan" -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build/clang-asan" --output-on-failure -j "$jobs"
+else
+    echo "warning: clang++ not found; skipping the sanitizer run" >&2
+fi
+
+echo "== Rust tests"
+cargo test --workspace --offline
