@@ -1,0 +1,7 @@
+//! `Deserialize` for the standard types.
+
+mod map;
+mod primitive;
+mod seq;
+mod text;
+mod wrapper;

@@ -1,0 +1,84 @@
+//! Serialize support for derived code.
+
+/// Serializer methods for every scalar, each failing with `self.$fail(kind)`,
+/// `kind` naming what was offered ("a boolean", "a string", …).
+macro_rules! reject_scalars {
+    ($fail:ident) => {
+        reject_scalars! {
+            $fail;
+            serialize_bool(bool) "a boolean",
+            serialize_i8(i8) "an integer", serialize_i16(i16) "an integer",
+            serialize_i32(i32) "an integer", serialize_i64(i64) "an integer",
+            serialize_i128(i128) "an integer",
+            serialize_u8(u8) "an integer", serialize_u16(u16) "an integer",
+            serialize_u32(u32) "an integer", serialize_u64(u64) "an integer",
+            serialize_u128(u128) "an integer",
+            serialize_f32(f32) "a float", serialize_f64(f64) "a float",
+            serialize_char(char) "a character",
+            serialize_str(&str) "a string",
+            serialize_bytes(&[u8]) "a byte array",
+        }
+    };
+    ($fail:ident; $($method:ident($ty:ty) $kind:literal,)*) => {$(
+        fn $method(self, _: $ty) -> Result<Self::Ok, Self::Error> {
+            Err(self.$fail($kind))
+        }
+    )*};
+}
+
+/// Serializer methods for the sequence-like shapes and struct variants,
+/// failing as in `reject_scalars`. The compound types must be `Impossible`.
+macro_rules! reject_sequences {
+    ($fail:ident) => {
+        fn serialize_seq(self, _: Option<usize>) -> Result<Self::SerializeSeq, Self::Error> {
+            Err(self.$fail("a sequence"))
+        }
+
+        fn serialize_tuple(self, _: usize) -> Result<Self::SerializeTuple, Self::Error> {
+            Err(self.$fail("a tuple"))
+        }
+
+        fn serialize_tuple_struct(
+            self,
+            _: &'static str,
+            _: usize,
+        ) -> Result<Self::SerializeTupleStruct, Self::Error> {
+            Err(self.$fail("a tuple struct"))
+        }
+
+        fn serialize_tuple_variant(
+            self,
+            _: &'static str,
+            _: u32,
+            _: &'static str,
+            _: usize,
+        ) -> Result<Self::SerializeTupleVariant, Self::Error> {
+            Err(self.$fail("a tuple variant"))
+        }
+
+        fn serialize_struct_variant(
+            self,
+            _: &'static str,
+            _: u32,
+            _: &'static str,
+            _: usize,
+        ) -> Result<Self::SerializeStructVariant, Self::Error> {
+            Err(self.$fail("a struct variant"))
+        }
+    };
+}
+
+mod flat_map;
+mod impossible;
+mod tagged_newtype;
+
+pub use self::flat_map::{FlatMapCompound, FlatMapSerializer};
+pub use self::impossible::Impossible;
+pub use self::tagged_newtype::serialize_tagged_newtype;
+
+/// Identity. Derived code for mirrors of remote types passes each field
+/// through it with the declared type as turbofish, so a mirror that declares
+/// a different type than the remote one fails to compile.
+pub fn constrain<T: ?Sized>(t: &T) -> &T {
+    t
+}

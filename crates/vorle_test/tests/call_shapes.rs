@@ -1,0 +1,529 @@
+//! The remaining forms in which derived code calls the runtime, each in the
+//! smallest impl that holds it.
+
+// Derived code's shapes, copied as they are.
+#![allow(clippy::identity_op, clippy::redundant_static_lifetimes, clippy::single_match, clippy::needless_borrow)]
+
+extern crate vorle as _vorle;
+
+#[macro_use]
+mod common;
+
+use std::collections::BTreeMap;
+use std::fmt;
+use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_ser_tokens_error, Token};
+
+/// A mirror's pretend-use code: it names the runtime's option variants, with
+/// and without a turbofish, and is never run.
+#[allow(dead_code)]
+struct Mirror<T> {
+    a: T,
+}
+
+#[allow(dead_code)]
+enum MirrorEnum {
+    A,
+    B(u8, u16),
+    C { x: u8 },
+}
+
+#[allow(unreachable_code, unused_variables)]
+fn pretend_used<T>() {
+    match _vorle::export::None::<Mirror<T>> {
+        _vorle::export::Some(Mirror { a: ref __v0 }) => {}
+        _ => {}
+    }
+    match _vorle::export::None {
+        _vorle::export::Some(()) => {
+            let _ = MirrorEnum::A;
+        }
+        _ => {}
+    }
+    match _vorle::export::None {
+        _vorle::export::Some((__v0, __v1)) => {
+            let _ = MirrorEnum::B(__v0, __v1);
+        }
+        _ => {}
+    }
+    match _vorle::export::None {
+        _vorle::export::Some((__v0,)) => {
+            let _ = MirrorEnum::C { x: __v0 };
+        }
+        _ => {}
+    }
+}
+
+/// A remote type, its getter, and a user serialize function.
+mod remote {
+    pub struct Dur {
+        pub secs: u8,
+        nanos: u16,
+    }
+
+    impl Dur {
+        pub fn new(secs: u8, nanos: u16) -> Dur {
+            Dur { secs, nanos }
+        }
+    }
+
+    pub fn nanos(d: &Dur) -> &u16 {
+        &d.nanos
+    }
+
+    pub fn as_text<S: vorle::Serializer>(v: &u8, s: S) -> Result<S::Ok, S::Error> {
+        vorle::Serialize::serialize(&v.to_string(), s)
+    }
+}
+
+/// The mirror's inherent function: fields through `constrain`, one by a
+/// getter, one through a `serialize_with` wrapper.
+struct DurDef;
+
+impl DurDef {
+    fn serialize<__S>(__self: &remote::Dur, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
+    where
+        __S: _vorle::Serializer,
+    {
+        pretend_used::<u8>();
+        let mut __vorle_state = r#try!(_vorle::Serializer::serialize_struct(__serializer, "Dur", false as usize + 1 + 1));
+        r#try!(_vorle::ser::SerializeStruct::serialize_field(&mut __vorle_state, "secs", {
+            struct __SerializeWith<'__a> {
+                values: (&'__a u8,),
+                phantom: _vorle::export::PhantomData<remote::Dur>,
+            }
+            impl<'__a> _vorle::Serialize for __SerializeWith<'__a> {
+                fn serialize<__S>(&self, __s: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
+                where
+                    __S: _vorle::Serializer,
+                {
+                    remote::as_text(self.values.0, __s)
+                }
+            }
+            &__SerializeWith {
+                values: (_vorle::private::ser::constrain::<u8>(&__self.secs),),
+                phantom: _vorle::export::PhantomData::<remote::Dur>,
+            }
+        }));
+        r#try!(_vorle::ser::SerializeStruct::serialize_field(
+            &mut __vorle_state,
+            "nanos",
+            _vorle::private::ser::constrain::<u16>(&remote::nanos(__self))
+        ));
+        _vorle::ser::SerializeStruct::end(__vorle_state)
+    }
+}
+
+struct ViaDef<'a>(&'a remote::Dur);
+
+impl vorle::Serialize for ViaDef<'_> {
+    fn serialize<S: vorle::Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
+        DurDef::serialize(self.0, serializer)
+    }
+}
+
+#[test]
+fn remote_fields_getters_and_serialize_with() {
+    assert_ser_tokens(
+        &ViaDef(&remote::Dur::new(3, 9)),
+        &[
+            Token::Struct { name: "Dur", len: 2 },
+            Token::Field("secs"),
+            Token::Str("3"),
+            Token::Field("nanos"),
+            Token::U16(9),
+            Token::StructEnd,
+        ],
+    );
+}
+
+/// `#[vorle(into = "u8", from = "u8")]` on a `Clone` type, and a skipped variant.
+#[derive(Clone, Debug, PartialEq)]
+enum Level {
+    Low,
+    #[allow(dead_code)]
+    Hidden(u8),
+}
+
+impl From<Level> for u8 {
+    fn from(level: Level) -> u8 {
+        match level {
+            Level::Low => 0,
+            Level::Hidden(v) => v,
+        }
+    }
+}
+
+impl From<u8> for Level {
+    fn from(v: u8) -> Level {
+        if v == 0 { Level::Low } else { Level::Hidden(v) }
+    }
+}
+
+impl _vorle::Serialize for Level {
+    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
+    where
+        __S: _vorle::Serializer,
+    {
+        _vorle::Serialize::serialize(&_vorle::export::Into::<u8>::into(_vorle::export::Clone::clone(self)), __serializer)
+    }
+}
+
+impl<'de> _vorle::Deserialize<'de> for Level {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'de>,
+    {
+        _vorle::export::Result::map(<u8 as _vorle::Deserialize>::deserialize(__deserializer), _vorle::export::From::from)
+    }
+}
+
+/// The same enum written variant by variant, with `Hidden` marked `skip_serializing`.
+struct Plain(Level);
+
+impl _vorle::Serialize for Plain {
+    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
+    where
+        __S: _vorle::Serializer,
+    {
+        match self.0 {
+            Level::Low => _vorle::Serializer::serialize_unit_variant(__serializer, "Level", 0u32, "Low",),
+            Level::Hidden(..) => _vorle::export::Err(_vorle::ser::Error::custom(
+                "the enum variant Level::Hidden cannot be serialized",
+            )),
+        }
+    }
+}
+
+#[test]
+fn into_from_and_skipped_variants() {
+    assert_ser_tokens(&Level::Hidden(4), &[Token::U8(4)]);
+    assert_de_tokens(&Level::Low, &[Token::U8(0)]);
+    assert_ser_tokens(&Plain(Level::Low), &[Token::UnitVariant { name: "Level", index: 0, variant: "Low" }]);
+    assert_ser_tokens_error(&Plain(Level::Hidden(1)), &[], "the enum variant Level::Hidden cannot be serialized");
+}
+
+/// `#[vorle(try_from = "u16")] struct Small(u8)`
+#[derive(Debug, PartialEq)]
+struct Small(u8);
+
+struct TooBig(u16);
+
+impl fmt::Display for TooBig {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "{} does not fit", self.0)
+    }
+}
+
+impl TryFrom<u16> for Small {
+    type Error = TooBig;
+    fn try_from(v: u16) -> Result<Small, TooBig> {
+        u8::try_from(v).map(Small).map_err(|_| TooBig(v))
+    }
+}
+
+impl<'de> _vorle::Deserialize<'de> for Small {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'de>,
+    {
+        _vorle::export::Result::and_then(<u16 as _vorle::Deserialize>::deserialize(__deserializer), |v| {
+            _vorle::export::TryFrom::try_from(v).map_err(_vorle::de::Error::custom)
+        })
+    }
+}
+
+#[test]
+fn try_from_reports_the_conversion_error() {
+    assert_de_tokens(&Small(7), &[Token::U16(7)]);
+    assert_de_tokens_error::<Small>(&[Token::U16(300)], "300 does not fit");
+}
+
+/// `enum Flat { V { a: u8, #[vorle(flatten)] rest: BTreeMap<String, u8> } }`,
+/// externally tagged: the variant is a newtype variant holding a map.
+#[derive(Debug, PartialEq)]
+enum Flat {
+    V { a: u8, rest: BTreeMap<String, u8> },
+}
+
+impl _vorle::Serialize for Flat {
+    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
+    where
+        __S: _vorle::Serializer,
+    {
+        match *self {
+            Flat::V { ref a, ref rest } => {
+                struct __EnumFlatten<'__a> {
+                    data: (&'__a u8, &'__a BTreeMap<String, u8>,),
+                    phantom: _vorle::export::PhantomData<Flat>,
+                }
+                impl<'__a> _vorle::Serialize for __EnumFlatten<'__a> {
+                    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
+                    where
+                        __S: _vorle::Serializer,
+                    {
+                        let (a, rest,) = self.data;
+                        let mut __vorle_state = r#try!(_vorle::Serializer::serialize_map(__serializer, _vorle::export::None));
+                        r#try!(_vorle::ser::SerializeMap::serialize_entry(&mut __vorle_state, "a", a));
+                        r#try!(_vorle::Serialize::serialize(&rest, _vorle::private::ser::FlatMapSerializer(&mut __vorle_state)));
+                        _vorle::ser::SerializeMap::end(__vorle_state)
+                    }
+                }
+                _vorle::Serializer::serialize_newtype_variant(
+                    __serializer,
+                    "Flat",
+                    0u32,
+                    "V",
+                    &__EnumFlatten { data: (a, rest,), phantom: _vorle::export::PhantomData::<Flat> },
+                )
+            }
+        }
+    }
+}
+
+impl<'de> _vorle::Deserialize<'de> for Flat {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'de>,
+    {
+        identifier! {
+            variant "variant index 0 <= i < 1",
+            0u64 "V" b"V" => __field0,
+        }
+        struct __Visitor<'de> {
+            marker: _vorle::export::PhantomData<Flat>,
+            lifetime: _vorle::export::PhantomData<&'de ()>,
+        }
+        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
+            type Value = Flat;
+            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                _vorle::export::Formatter::write_str(__formatter, "enum Flat")
+            }
+            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+            where
+                __A: _vorle::de::EnumAccess<'de>,
+            {
+                match r#try!(_vorle::de::EnumAccess::variant(__data)) {
+                    (__Field::__field0, __variant) => {
+                        struct __Visitor<'de> {
+                            marker: _vorle::export::PhantomData<Flat>,
+                            lifetime: _vorle::export::PhantomData<&'de ()>,
+                        }
+                        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
+                            type Value = Flat;
+                            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                                _vorle::export::Formatter::write_str(__formatter, "struct variant Flat::V")
+                            }
+                            // Stands in for the collecting map visitor of the flatten tests.
+                            #[inline]
+                            fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+                            where
+                                __A: _vorle::de::MapAccess<'de>,
+                            {
+                                let mut rest = BTreeMap::new();
+                                while let _vorle::export::Some(__key) = r#try!(_vorle::de::MapAccess::next_key::<String>(&mut __map)) {
+                                    rest.insert(__key, r#try!(_vorle::de::MapAccess::next_value::<u8>(&mut __map)));
+                                }
+                                let a = r#try!(rest.remove("a").ok_or_else(|| <__A::Error as _vorle::de::Error>::missing_field("a")));
+                                _vorle::export::Ok(Flat::V { a, rest })
+                            }
+                        }
+                        impl<'de> _vorle::de::DeserializeSeed<'de> for __Visitor<'de> {
+                            type Value = Flat;
+                            fn deserialize<__D>(self, __deserializer: __D) -> _vorle::export::Result<Self::Value, __D::Error>
+                            where
+                                __D: _vorle::Deserializer<'de>,
+                            {
+                                _vorle::Deserializer::deserialize_map(__deserializer, self)
+                            }
+                        }
+                        _vorle::de::VariantAccess::newtype_variant_seed(
+                            __variant,
+                            __Visitor { marker: _vorle::export::PhantomData::<Flat>, lifetime: _vorle::export::PhantomData },
+                        )
+                    }
+                }
+            }
+        }
+        const VARIANTS: &'static [&'static str] = &["V"];
+        _vorle::Deserializer::deserialize_enum(
+            __deserializer,
+            "Flat",
+            VARIANTS,
+            __Visitor { marker: _vorle::export::PhantomData::<Flat>, lifetime: _vorle::export::PhantomData },
+        )
+    }
+}
+
+#[test]
+fn a_flattened_struct_variant_is_a_newtype_variant_holding_a_map() {
+    let value = Flat::V { a: 1, rest: BTreeMap::from([("k".to_owned(), 2)]) };
+    let variant = Token::NewtypeVariant { name: "Flat", index: 0, variant: "V" };
+    let entries = [Token::Str("a"), Token::U8(1), Token::Str("k"), Token::U8(2)];
+    let as_map = [&[variant, Token::Map { len: None }][..], &entries, &[Token::MapEnd]].concat();
+    assert_ser_tokens(&value, &as_map);
+    assert_de_tokens(&value, &as_map);
+    // The format may present the variant as a struct variant instead.
+    let struct_variant = Token::StructVariant { name: "Flat", index: 0, variant: "V", len: 2 };
+    let as_struct_variant = [&[struct_variant][..], &entries, &[Token::StructVariantEnd]].concat();
+    assert_de_tokens(&value, &as_struct_variant);
+}
+
+/// `enum Void {}`: reading it always fails in the identifier.
+#[derive(Debug)]
+enum Void {}
+
+impl<'de> _vorle::Deserialize<'de> for Void {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'de>,
+    {
+        identifier! { variant "variant index 0 <= i < 0", }
+        struct __Visitor<'de> {
+            marker: _vorle::export::PhantomData<Void>,
+            lifetime: _vorle::export::PhantomData<&'de ()>,
+        }
+        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
+            type Value = Void;
+            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                _vorle::export::Formatter::write_str(__formatter, "enum Void")
+            }
+            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+            where
+                __A: _vorle::de::EnumAccess<'de>,
+            {
+                _vorle::export::Result::map(
+                    _vorle::de::EnumAccess::variant::<__Field>(__data),
+                    |(__impossible, _)| match __impossible {},
+                )
+            }
+        }
+        const VARIANTS: &'static [&'static str] = &[];
+        _vorle::Deserializer::deserialize_enum(
+            __deserializer,
+            "Void",
+            VARIANTS,
+            __Visitor { marker: _vorle::export::PhantomData::<Void>, lifetime: _vorle::export::PhantomData },
+        )
+    }
+}
+
+#[test]
+fn an_enum_without_variants() {
+    assert_de_tokens_error::<Void>(
+        &[Token::UnitVariant { name: "Void", index: 0, variant: "X" }],
+        "unknown variant `X`, there are no variants",
+    );
+    assert_de_tokens_error::<Void>(
+        &[Token::Enum { name: "Void" }, Token::U32(0), Token::Unit],
+        "invalid value: integer `0`, expected variant index 0 <= i < 0",
+    );
+}
+
+/// `struct Unit;` and `struct N(u8);`
+#[derive(Debug, PartialEq)]
+struct Unit;
+
+impl<'de> _vorle::Deserialize<'de> for Unit {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'de>,
+    {
+        struct __Visitor;
+        impl<'de> _vorle::de::Visitor<'de> for __Visitor {
+            type Value = Unit;
+            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                _vorle::export::Formatter::write_str(__formatter, "unit struct Unit")
+            }
+            #[inline]
+            fn visit_unit<__E>(self) -> _vorle::export::Result<Self::Value, __E>
+            where
+                __E: _vorle::de::Error,
+            {
+                _vorle::export::Ok(Unit)
+            }
+        }
+        _vorle::Deserializer::deserialize_unit_struct(__deserializer, "Unit", __Visitor)
+    }
+}
+
+#[derive(Debug, PartialEq)]
+struct N(u8);
+
+impl<'de> _vorle::Deserialize<'de> for N {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'de>,
+    {
+        struct __Visitor<'de> {
+            marker: _vorle::export::PhantomData<N>,
+            lifetime: _vorle::export::PhantomData<&'de ()>,
+        }
+        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
+            type Value = N;
+            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                _vorle::export::Formatter::write_str(__formatter, "tuple struct N")
+            }
+            #[inline]
+            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
+            where
+                __E: _vorle::Deserializer<'de>,
+            {
+                let __field0: u8 = r#try!(<u8 as _vorle::Deserialize>::deserialize(__e));
+                _vorle::export::Ok(N(__field0))
+            }
+            #[inline]
+            fn visit_seq<__A>(self, mut __seq: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+            where
+                __A: _vorle::de::SeqAccess<'de>,
+            {
+                let __field0 = match r#try!(_vorle::de::SeqAccess::next_element::<u8>(&mut __seq)) {
+                    _vorle::export::Some(__value) => __value,
+                    _vorle::export::None => {
+                        return _vorle::export::Err(_vorle::de::Error::invalid_length(
+                            0usize,
+                            &"tuple struct N with 1 element",
+                        ));
+                    }
+                };
+                _vorle::export::Ok(N(__field0))
+            }
+        }
+        _vorle::Deserializer::deserialize_newtype_struct(
+            __deserializer,
+            "N",
+            __Visitor { marker: _vorle::export::PhantomData::<N>, lifetime: _vorle::export::PhantomData },
+        )
+    }
+}
+
+#[test]
+fn unit_and_newtype_structs() {
+    assert_de_tokens(&Unit, &[Token::UnitStruct { name: "Unit" }]);
+    assert_de_tokens(&Unit, &[Token::Unit]);
+    assert_de_tokens(&N(1), &[Token::NewtypeStruct { name: "N" }, Token::U8(1)]);
+    assert_de_tokens(&N(1), &[Token::Seq { len: Some(1) }, Token::U8(1), Token::SeqEnd]);
+    assert_de_tokens_error::<N>(&[Token::Seq { len: Some(0) }, Token::SeqEnd], "invalid length 0, expected tuple struct N with 1 element");
+}
+
+/// `struct P { s: &'static str }`: the impl is for `'static` input only.
+#[derive(Debug, PartialEq)]
+struct P {
+    s: &'static str,
+}
+
+impl _vorle::Deserialize<'static> for P {
+    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
+    where
+        __D: _vorle::Deserializer<'static>,
+    {
+        _vorle::export::Result::map(<&'static str as _vorle::Deserialize>::deserialize(__deserializer), |__transparent| P {
+            s: __transparent,
+        })
+    }
+}
+
+#[test]
+fn static_impls_read_static_input() {
+    static TOKENS: [Token<'static>; 1] = [Token::BorrowedStr("s")];
+    assert_de_tokens(&P { s: "s" }, &TOKENS);
+}
