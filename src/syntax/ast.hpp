@@ -98,9 +98,11 @@ struct Punctuated {
         if (puncts.size() < items.size()) puncts.push_back(P{});
         items.push_back(std::move(item));
     }
+    // Inserts an item first, with a call-site separator after it when other
+    // items follow.
     void insert_front(T item) {
+        if (!items.empty()) puncts.insert(puncts.begin(), P{});
         items.insert(items.begin(), std::move(item));
-        puncts.insert(puncts.begin(), P{});
     }
 };
 
@@ -171,6 +173,9 @@ struct Path {
 struct Attribute {
     Pound pound;
     Span bracket = call_site;
+    // The bracket held one invisible group around the rest, as `#[$m]` with
+    // a `meta` fragment makes.
+    std::optional<Span> group;
     Path path;
     TokenStream args;  // the tokens after the path, inside the brackets
 };
@@ -188,6 +193,7 @@ struct TraitBound {
     std::optional<Span> paren;  // `(Trait)`
     std::optional<Question> question;
     std::optional<Box<BoundLifetimes>> lifetimes;
+    std::optional<Span> group;  // the path came in an invisible group (`T: $p`)
     Path path;
 };
 

@@ -10,8 +10,12 @@
 
 namespace syntax {
 
+// Str and ByteStr include the raw forms, CStr both `c"..."` and `cr"..."`.
 enum class LitKind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool, Verbatim };
 
+// The kind of one whole literal token as written, suffix included; a text
+// beginning with `-` (macro-made numbers carry it) is a number. Verbatim for
+// anything that is not exactly one well-formed literal.
 LitKind classify_literal(std::string_view text);
 
 // The value of a plain or raw string literal (`"a\n"`, `r#"a"#`), escapes
@@ -29,9 +33,12 @@ struct Lit {
     static Lit str(std::string_view value, Span span = call_site);
 };
 
+// Appends the literal's token.
 void to_tokens(const Lit& lit, TokenStream& out);
 
-// Accepts a literal token (also one wrapped in invisible groups) or a boolean.
+// Accepts a literal token or a boolean, also one wrapped in invisible groups
+// that hold nothing else. Nothing for any other token, and for a string
+// literal whose value does not decode.
 std::optional<Lit> lit_from_token(const TokenTree& tt);
 
 }  // namespace syntax

@@ -79,6 +79,12 @@ void to_tokens(const DeriveInput& d, TokenStream& out);
 void to_tokens(const Index& i, TokenStream& out);   // an unsuffixed integer
 void to_tokens(const Member& m, TokenStream& out);
 
+// Prints each part in order: `print_all(out, a.lt, a.args, a.gt)`.
+template <class... T>
+void print_all(TokenStream& out, const T&... parts) {
+    (to_tokens(parts, out), ...);
+}
+
 template <class T>
 TokenStream tokens_of(const T& node) {
     TokenStream out;

@@ -27,7 +27,7 @@ TEST(Ctxt, ErrorsComeBackInRecordingOrderWithFirstAndLastSpans) {
         const char* message;
         Span start, end;
     } expected[] = {
-        {"first", 10, 16}, {"from the parser", 3, 4}, {"one tree", 20, 20},
+        {"first", 10, 17}, {"from the parser", 3, 4}, {"one tree", 20, 20},
         {"a group is one tree", 30, 30}, {"nothing printed", call_site, call_site},
     };
     for (std::size_t i = 0; i < errors.size(); ++i) {

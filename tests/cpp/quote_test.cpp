@@ -25,7 +25,7 @@ TEST(Quote, InterpolatedTokensKeepTheirSpans) {
 }
 
 TEST(Quote, SpannedTemplateSpansOnlyWhatIsSpelledOut) {
-    auto ty = numbered("u8", 40);
+    auto ty = test::numbered("u8", 40);
     auto ts = QUOTE_SPANNED(9, "_vorle::Serialize::serialize::<#ty>", VAR(ty));
     EXPECT_TOKENS(ts, "_vorle::Serialize::serialize::<u8>");
     auto spans = spans_of(ts);
@@ -78,7 +78,7 @@ TEST(Quote, PunctuationBeforeAnInterpolationIsNotJoined) {
 
 TEST(Quote, LifetimesAndPathsKeepTheirJointSpacing) {
     auto ts = QUOTE("&'__a T ::x");
-    ASSERT_EQ(ts.size(), 6u);
+    ASSERT_EQ(ts.size(), 7u);
     EXPECT_EQ(std::get<Punct>(ts[1]).spacing, Spacing::Joint);
     EXPECT_EQ(std::get<Punct>(ts[4]).spacing, Spacing::Joint);
     EXPECT_EQ(std::get<Punct>(ts[5]).spacing, Spacing::Alone);
