@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "internals/attr_holders.hpp"
 #include "internals/case.hpp"
 #include "internals/ctxt.hpp"
 #include "syntax/ast.hpp"
@@ -37,6 +38,11 @@ public:
           deserialize_name_(std::move(deserialize_name)),
           deserialize_explicit_(deserialize_explicit),
           alias_list_(std::move(alias_list)) {}
+
+    // Consumes the holders. An explicit name comes from its holder, otherwise
+    // it is `source_name`; the aliases become sorted and unique.
+    static Name from_attrs(std::string source_name, Attr<std::string> ser_name, Attr<std::string> de_name,
+                           std::optional<VecAttr<std::string>> de_aliases);
 
     std::string serialize_name() const { return serialize_name_; }
     std::string deserialize_name() const { return deserialize_name_; }
