@@ -1,11 +1,21 @@
 #include "de/de.hpp"
+#include "de/precondition.hpp"
 #include "dummy.hpp"
+#include "internals/ast.hpp"
 
 namespace de {
 
-// No implementation is generated yet: the item only gets the wrapper.
-std::variant<syntax::TokenStream, internals::ctxt::Errors> expand_derive_deserialize(const syntax::DeriveInput&) {
-    return dummy::wrap_in_const(std::nullopt, {});
+std::variant<syntax::TokenStream, internals::ctxt::Errors> expand_derive_deserialize(const syntax::DeriveInput& input) {
+    internals::ctxt::Ctxt cx;
+    auto cont = internals::ast::Container::from_ast(cx, input, internals::Derive::Deserialize);
+    if (!cont) return cx.check();
+    precondition(cx, *cont);
+    if (auto errors = cx.check(); !errors.empty()) return errors;
+
+    // No implementation is generated yet: the item only gets the wrapper.
+    std::optional<syntax::Path> custom;
+    if (const auto* path = cont->attrs.custom_vorle_path()) custom = *path;
+    return dummy::wrap_in_const(custom, {});
 }
 
 }  // namespace de
