@@ -33,3 +33,10 @@ fi
 
 echo "== Rust tests"
 cargo test --workspace --offline
+
+if cargo clippy --version >/dev/null 2>&1; then
+    echo "== clippy on the runtime crates"
+    cargo clippy --offline -p vorle -p vorle_test -- -D warnings
+else
+    echo "warning: clippy not found; skipping the lint run" >&2
+fi
