@@ -61,3 +61,38 @@ TEST(Wire, EncodesLiteralsByHowTheBridgeMustRebuildThem) {
 }
 
 }  // namespace
+
+extern "C" std::int32_t vorle_core_derive(std::uint32_t derive, const std::uint8_t* input, std::size_t input_len,
+                                          std::uint8_t** out, std::size_t* out_len) noexcept;
+extern "C" void vorle_core_free(std::uint8_t* p) noexcept;
+
+namespace {
+
+struct Call {
+    std::int32_t status;
+    std::string out;
+};
+
+Call call_core(std::uint32_t derive, const std::string& input) {
+    std::uint8_t* out = nullptr;
+    std::size_t len = 0;
+    auto status = vorle_core_derive(derive, reinterpret_cast<const std::uint8_t*>(input.data()), input.size(), &out, &len);
+    Call c{status, std::string(reinterpret_cast<const char*>(out), len)};
+    vorle_core_free(out);
+    return c;
+}
+
+TEST(Ffi, APanicOfTheCoreComesBackAsItsMessage) {
+    auto c = call_core(0, std::string(1, '\x09'));
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, "malformed token buffer from the bridge");
+}
+
+TEST(Ffi, TokensComeBackEncoded) {
+    auto input = bridge::wire::encode(test::numbered("struct S;"));
+    auto c = call_core(1, input);
+    ASSERT_EQ(c.status, 0);
+    EXPECT_EQ(std::get<Ident>(bridge::wire::decode(c.out)[4]).text, "const");
+}
+
+}  // namespace
