@@ -27,7 +27,16 @@ syntax::Generics build_generics(const internals::ast::Container& cont) {
     generics = bound::with_where_predicates_from_variants(cont, generics, &internals::attr::Variant::ser_bound);
     if (const auto* predicates = cont.attrs.ser_bound()) return bound::with_where_predicates(generics, *predicates);
     // Inferred bounds name the runtime through the alias, whatever `crate` says.
-    return bound::with_bound(cont, generics, needs_serialize_bound, syntax::Path::from_text("_vorle::Serialize"));
+    auto serialize = syntax::Path::from_text("_vorle::Serialize");
+    // A newtype struct writes its field whatever its skip flags say, so only
+    // a serialize function or an explicit bound spares its type the bound.
+    if (!cont.data.is_enum() && cont.data.style == internals::ast::Style::Newtype) {
+        auto written = [](const internals::attr::Field& field, const internals::attr::Variant*) {
+            return !field.serialize_with() && !field.ser_bound();
+        };
+        return bound::with_bound(cont, generics, written, serialize);
+    }
+    return bound::with_bound(cont, generics, needs_serialize_bound, serialize);
 }
 
 }  // namespace ser

@@ -13,7 +13,9 @@ namespace ser {
 void precondition(const internals::ctxt::Ctxt& cx, const internals::ast::Container& cont);
 
 // The item's generics with defaults removed, the explicit serialize bounds
-// of fields and variants, then the container's or the inferred ones.
+// of fields and variants, then the container's or the inferred ones. A
+// newtype struct's field is bounded whatever its skip flags, since it is
+// always written.
 syntax::Generics build_generics(const internals::ast::Container& cont);
 
 // Whether a field's type must implement Serialize: not skipped, no serialize
