@@ -2,10 +2,10 @@ use vorle::Serialize;
 
 struct NotSerialize;
 
-// One error per item whose field type is not Serialize. The runtime call
-// of the field carries the field's span, so the compiler labels the field
-// ("required by a bound introduced by this call"); the primary span, the
-// only one listed here, is the derive.
+// One error per item whose field type is not Serialize. The compiler puts
+// the error itself at the derive; the runtime call of the field carries the
+// field's span, so its label ("required by a bound introduced by this call")
+// points at the field.
 #[derive(Serialize)]
 struct Braced {
     ok: u8,

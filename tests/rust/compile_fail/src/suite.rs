@@ -102,7 +102,7 @@ pub fn compile_case(rt: &Runtime, case: &Path, out_dir: &Path) -> Result<Outcome
     let output = Command::new(tool("RUSTC", "rustc"))
         .current_dir(dir)
         .args(["--edition", "2021", "--crate-type", "lib", "--crate-name", "case"])
-        .args(["--error-format=short", "--emit=metadata", "--color=never"])
+        .args(["--error-format=json", "--emit=metadata", "--color=never"])
         .arg("--out-dir")
         .arg(out_dir)
         .arg("--extern")
@@ -112,37 +112,62 @@ pub fn compile_case(rt: &Runtime, case: &Path, out_dir: &Path) -> Result<Outcome
         .arg(file)
         .output()
         .map_err(|e| format!("cannot run rustc: {}", e))?;
-    let stderr = String::from_utf8_lossy(&output.stderr).into_owned();
-    let errors = error_lines(&stderr, &file.to_string_lossy());
+    let json = String::from_utf8_lossy(&output.stderr);
+    let diagnostics: Vec<Value> = json.lines().filter_map(|l| json::parse(l).ok()).collect();
+    let errors = error_lines(&diagnostics, &file.to_string_lossy());
+    let stderr = diagnostics.iter().filter_map(|d| d.get("rendered")?.as_str()).collect();
     Ok(Outcome { compiled: output.status.success(), errors, stderr })
 }
 
-/// The errors of rustc's short format, `LINE:COL: error: MESSAGE`, with the
-/// case's file name taken off; warnings and the closing summary are left out.
-/// An error located elsewhere keeps its whole line.
-pub fn error_lines(stderr: &str, file: &str) -> Vec<String> {
-    let prefix = format!("{}:", file);
+/// The errors as rustc's short format prints them, `LINE:COL: error: MESSAGE`
+/// (the primary span's label appended after `: `), with the case's file name
+/// taken off; each followed by the labels of its other spans in the case,
+/// `  LINE:COL: label: TEXT`, which is where a derive's error names a field.
+/// Warnings and the closing summary are left out; an error located in
+/// another file keeps that file's name.
+pub fn error_lines(diagnostics: &[Value], file: &str) -> Vec<String> {
     let mut out = Vec::new();
-    for line in stderr.lines() {
-        let line = line.trim_end();
-        if let Some(rest) = line.strip_prefix(&prefix) {
-            if is_located_error(rest) {
-                out.push(rest.to_string());
+    for d in diagnostics {
+        if d.get("level").and_then(Value::as_str) != Some("error") {
+            continue;
+        }
+        let message = d.get("message").and_then(Value::as_str).unwrap_or("");
+        let spans = d.get("spans").map(Value::as_array).unwrap_or(&[]);
+        if spans.is_empty() && message.starts_with("aborting due to") {
+            continue;
+        }
+        let code = d.get("code").and_then(|c| c.get("code")).and_then(Value::as_str);
+        let mut line = format!("error{}: {}", code.map(|c| format!("[{}]", c)).unwrap_or_default(), message);
+        let primary = spans.iter().find(|s| matches!(s.get("is_primary"), Some(Value::Bool(true))));
+        if let Some(p) = primary {
+            if let Some(label) = p.get("label").and_then(Value::as_str) {
+                line = format!("{}: {}", line, label);
+            }
+            line = format!("{} {}", location(p, file), line);
+        }
+        out.push(line);
+        for s in spans {
+            if matches!(s.get("is_primary"), Some(Value::Bool(true))) {
                 continue;
             }
-        }
-        let unlocated = line.starts_with("error") && !line.starts_with("error: aborting due to");
-        if unlocated || line.split_once(": ").map_or(false, |(loc, rest)| rest.starts_with("error") && loc.contains(':')) {
-            out.push(line.to_string());
+            let in_case = s.get("file_name").and_then(Value::as_str) == Some(file);
+            if let (true, Some(label)) = (in_case, s.get("label").and_then(Value::as_str)) {
+                out.push(format!("  {} label: {}", location(s, file), label));
+            }
         }
     }
     out
 }
 
-fn is_located_error(rest: &str) -> bool {
-    let mut parts = rest.splitn(3, ':');
-    let digits = |s: Option<&str>| s.map_or(false, |s| !s.is_empty() && s.bytes().all(|b| b.is_ascii_digit()));
-    digits(parts.next()) && digits(parts.next()) && parts.next().map_or(false, |m| m.starts_with(" error"))
+/// `LINE:COL:`, after the file name when the span is in another file.
+fn location(span: &Value, file: &str) -> String {
+    let num = |key: &str| match span.get(key) {
+        Some(Value::Number(n)) => n.clone(),
+        _ => "?".to_string(),
+    };
+    let name = span.get("file_name").and_then(Value::as_str).unwrap_or("");
+    let prefix = if name == file { String::new() } else { format!("{}:", name) };
+    format!("{}{}:{}:", prefix, num("line_start"), num("column_start"))
 }
 
 /// Every `<group>/<case>.rs` under `root`, sorted.
@@ -170,22 +195,22 @@ mod tests {
     use super::*;
 
     #[test]
-    fn keeps_errors_and_drops_the_rest() {
-        let stderr = "\
-case.rs:3:10: error: Vorle does not support derive for unions
-case.rs:1:5: warning: unused import: `Deserialize`
-case.rs:9:1: error[E0277]: the trait bound `X: Y` is not satisfied
-other.rs:2:2: error: elsewhere
-error: proc-macro derive panicked
-warning: 1 warning emitted
-error: aborting due to 4 previous errors; 1 warning emitted
-Some errors have detailed explanations: E0277.
-";
+    fn keeps_errors_with_their_labels_and_drops_the_rest() {
+        let lines = [
+            r#"{"level":"error","message":"Vorle does not support derive for unions","code":null,"spans":[{"file_name":"case.rs","line_start":3,"column_start":10,"is_primary":true,"label":null}]}"#,
+            r#"{"level":"warning","message":"unused import","code":null,"spans":[{"file_name":"case.rs","line_start":1,"column_start":5,"is_primary":true,"label":null}]}"#,
+            r#"{"level":"error","message":"the trait bound `X: Y` is not satisfied","code":{"code":"E0277"},"spans":[{"file_name":"case.rs","line_start":9,"column_start":10,"is_primary":true,"label":"unsatisfied"},{"file_name":"case.rs","line_start":11,"column_start":5,"is_primary":false,"label":"required here"},{"file_name":"lib.rs","line_start":1,"column_start":1,"is_primary":false,"label":"elsewhere"},{"file_name":"case.rs","line_start":12,"column_start":5,"is_primary":false,"label":null}]}"#,
+            r#"{"level":"error","message":"elsewhere","code":null,"spans":[{"file_name":"other.rs","line_start":2,"column_start":2,"is_primary":true,"label":null}]}"#,
+            r#"{"level":"error","message":"proc-macro derive panicked","code":null,"spans":[]}"#,
+            r#"{"level":"error","message":"aborting due to 4 previous errors","code":null,"spans":[]}"#,
+        ];
+        let diagnostics: Vec<Value> = lines.iter().map(|l| json::parse(l).unwrap()).collect();
         assert_eq!(
-            error_lines(stderr, "case.rs"),
+            error_lines(&diagnostics, "case.rs"),
             [
                 "3:10: error: Vorle does not support derive for unions",
-                "9:1: error[E0277]: the trait bound `X: Y` is not satisfied",
+                "9:10: error[E0277]: the trait bound `X: Y` is not satisfied: unsatisfied",
+                "  11:5: label: required here",
                 "other.rs:2:2: error: elsewhere",
                 "error: proc-macro derive panicked",
             ]

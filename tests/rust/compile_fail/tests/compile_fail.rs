@@ -1,5 +1,7 @@
 //! Compiles every case under tests/compile-fail with the real compiler and
-//! compares its errors with the `.expected` file beside it. `VORLE_BLESS=1`
+//! compares its errors with the `.expected` file beside it: one line per
+//! error, `LINE:COL: error: MESSAGE` as rustc's short format prints it, each
+//! followed by the labels of its other spans, `  LINE:COL: label: TEXT`. `VORLE_BLESS=1`
 //! writes the `.expected` files instead (review them before keeping them);
 //! `VORLE_CASE=text` runs only the cases whose path contains `text`.
 
