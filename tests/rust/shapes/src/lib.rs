@@ -93,7 +93,3 @@ macro_rules! made_by_macro {
 made_by_macro!(pub struct FromMacro { a: u8, b: Vec<String> });
 made_by_macro!(struct PrivateFromMacro { x: Option<u8> });
 made_by_macro!(enum EnumFromMacro<T> { A(T), B(Vec<T>) });
-
-pub fn count() -> usize {
-    14
-}

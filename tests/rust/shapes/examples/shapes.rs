@@ -1,3 +1,0 @@
-fn main() {
-    println!("derived Serialize and Deserialize on {} items", shapes::count());
-}
