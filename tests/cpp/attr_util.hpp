@@ -57,7 +57,7 @@ struct Item {
     syntax::TokenStream tokens;
     syntax::DeriveInput input;
 
-    explicit Item(std::string_view text) : tokens(numbered(text)), input(parse(tokens)) {}
+    explicit Item(std::string_view text) : tokens(numbered(text)), input(item_of(tokens)) {}
     syntax::Span at(std::string_view where) const { return span_at(tokens, where); }
 
     const syntax::Variant& variant(std::size_t i) const {
@@ -65,16 +65,6 @@ struct Item {
     }
     const syntax::Field& field(std::size_t i) const {
         return std::get<syntax::DataStruct>(input.data).fields.fields[i];
-    }
-
-private:
-    static syntax::DeriveInput parse(const syntax::TokenStream& ts) {
-        auto r = syntax::parse_derive_input(ts);
-        if (!r) {
-            ADD_FAILURE() << "fixture does not parse: " << r.error().message;
-            return {};
-        }
-        return std::move(*r);
     }
 };
 
@@ -119,12 +109,5 @@ struct ContainerRead {
     }
     void expect_errors(const std::vector<Err>& expected) const { test::expect_errors(item, errors, expected); }
 };
-
-// The messages alone, in order.
-inline std::vector<std::string> messages(const internals::ctxt::Errors& errors) {
-    std::vector<std::string> out;
-    for (const auto& e : errors) out.push_back(e.message);
-    return out;
-}
 
 }  // namespace test

@@ -21,11 +21,7 @@ struct Model {
     std::optional<internals::ast::Container> cont;
     internals::ctxt::Errors errors;
 
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& e : errors) out.push_back(e.message);
-        return out;
-    }
+    std::vector<std::string> messages() const { return test::messages(errors); }
 };
 
 inline Model model_of(const syntax::TokenStream& tokens, internals::Derive derive = internals::Derive::Serialize) {

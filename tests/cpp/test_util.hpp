@@ -5,8 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "internals/ctxt.hpp"
 #include "syntax/lex.hpp"
+#include "syntax/parse.hpp"
 #include "syntax/token.hpp"
 
 namespace test {
@@ -40,6 +43,24 @@ inline syntax::TokenStream numbered(const syntax::TokenStream& ts, syntax::Span&
 
 inline syntax::TokenStream numbered(std::string_view text, syntax::Span first = 1) {
     return numbered(toks(text), first);
+}
+
+// The item a fixture's tokens hold; an empty one, after a test failure,
+// when they do not parse.
+inline syntax::DeriveInput item_of(const syntax::TokenStream& tokens) {
+    auto r = syntax::parse_derive_input(tokens);
+    if (!r) {
+        ADD_FAILURE() << "fixture does not parse: " << r.error().message;
+        return {};
+    }
+    return std::move(*r);
+}
+
+// The messages alone, in order.
+inline std::vector<std::string> messages(const internals::ctxt::Errors& errors) {
+    std::vector<std::string> out;
+    for (const auto& e : errors) out.push_back(e.message);
+    return out;
 }
 
 }  // namespace test
