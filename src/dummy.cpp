@@ -5,7 +5,7 @@
 
 namespace dummy {
 
-syntax::TokenStream wrap_in_const(const std::optional<syntax::Path>& custom_path, const syntax::TokenStream& code) {
+syntax::TokenStream wrap_in_const(const syntax::Path* custom_path, const syntax::TokenStream& code) {
     auto try_macro = try_::replacement();
     auto alias = custom_path ? QUOTE("use #path as _vorle;", syntax::Arg("path", *custom_path))
                              : QUOTE(R"(

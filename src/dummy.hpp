@@ -3,14 +3,13 @@
 // any name to the user's module.
 #pragma once
 
-#include <optional>
-
 #include "syntax/ast.hpp"
 #include "syntax/token.hpp"
 
 namespace dummy {
 
-// `custom_path` is the container's `crate = "..."` path, when given.
-syntax::TokenStream wrap_in_const(const std::optional<syntax::Path>& custom_path, const syntax::TokenStream& code);
+// `custom_path` is the container's `crate = "..."` path, nullptr when not
+// given (`internals::attr::Container::custom_vorle_path`).
+syntax::TokenStream wrap_in_const(const syntax::Path* custom_path, const syntax::TokenStream& code);
 
 }  // namespace dummy

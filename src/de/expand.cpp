@@ -13,9 +13,7 @@ std::variant<syntax::TokenStream, internals::ctxt::Errors> expand_derive_deseria
     if (auto errors = cx.check(); !errors.empty()) return errors;
 
     // No implementation is generated yet: the item only gets the wrapper.
-    std::optional<syntax::Path> custom;
-    if (const auto* path = cont->attrs.custom_vorle_path()) custom = *path;
-    return dummy::wrap_in_const(custom, {});
+    return dummy::wrap_in_const(cont->attrs.custom_vorle_path(), {});
 }
 
 }  // namespace de

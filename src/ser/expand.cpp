@@ -64,10 +64,7 @@ std::variant<syntax::TokenStream, internals::ctxt::Errors> expand_derive_seriali
     if (auto errors = cx.check(); !errors.empty()) return errors;
 
     auto params = Parameters::new_(*cont);
-    auto impl = impl_of(*cont, params);
-    std::optional<syntax::Path> custom;
-    if (const auto* path = cont->attrs.custom_vorle_path()) custom = *path;
-    return dummy::wrap_in_const(custom, impl);
+    return dummy::wrap_in_const(cont->attrs.custom_vorle_path(), impl_of(*cont, params));
 }
 
 }  // namespace ser

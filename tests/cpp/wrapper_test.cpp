@@ -30,13 +30,13 @@ TEST(Wrapper, WithoutCratePathTheRuntimeIsReachedByName) {
                                        "const _: () = { #[allow(rust_2018_idioms, clippy::useless_attribute)] "
                                        "extern crate vorle as _vorle; ") +
                            try_macro + " impl X for Y {} };";
-    EXPECT_TOKENS(dummy::wrap_in_const(std::nullopt, code), expected);
+    EXPECT_TOKENS(dummy::wrap_in_const(nullptr, code), expected);
 }
 
 TEST(Wrapper, CratePathKeepsItsSpansAndDropsTheExternCrate) {
     auto path = parse_path(test::numbered("my::rt", 50));
     ASSERT_TRUE(path.ok());
-    auto ts = dummy::wrap_in_const(*path, {});
+    auto ts = dummy::wrap_in_const(&*path, {});
     std::string expected = std::string("#[doc(hidden)] #[allow(non_upper_case_globals, unused_attributes, unused_qualifications)] "
                                        "const _: () = { use my::rt as _vorle; ") +
                            try_macro + " };";
