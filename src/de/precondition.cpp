@@ -1,9 +1,15 @@
 #include "de/precondition.hpp"
 
+#include "panic.hpp"
+
 namespace de {
 
 syntax::Lifetime BorrowedLifetimes::de_lifetime() const {
     return syntax::Lifetime::from_text(kind == Kind::Static ? "'static" : "'de");
+}
+
+std::optional<syntax::LifetimeParam> BorrowedLifetimes::de_lifetime_def() const {
+    unreachable("not generated yet");
 }
 
 BorrowedLifetimes borrowed_lifetimes(const internals::ast::Container& cont) {

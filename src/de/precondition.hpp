@@ -2,6 +2,7 @@
 // its impl deserializes with.
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "internals/ast.hpp"
@@ -20,6 +21,9 @@ struct BorrowedLifetimes {
 
     // `'de`, or `'static`, at the call site.
     syntax::Lifetime de_lifetime() const;
+    // `'de: 'a + 'b` (call-site `'de`, the bounds with their own spans) for
+    // Borrowed; none for Static.
+    std::optional<syntax::LifetimeParam> de_lifetime_def() const;
 };
 
 BorrowedLifetimes borrowed_lifetimes(const internals::ast::Container& cont);

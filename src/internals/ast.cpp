@@ -5,6 +5,7 @@
 
 #include "internals/check.hpp"
 #include "panic.hpp"
+#include "syntax/print.hpp"
 
 namespace internals::ast {
 
@@ -118,6 +119,20 @@ std::optional<Container> Container::from_ast(const ctxt::Ctxt& cx, const syntax:
     Container cont{item.ident, std::move(attrs), std::move(data), &item.generics, &item};
     check::check(cx, cont, derive);
     return cont;
+}
+
+syntax::Span field_span(const Field& field) {
+    const syntax::Field& f = *field.syntax;
+    if (!f.attrs.empty()) return f.attrs.front().pound.span();
+    switch (f.vis.kind) {
+        case syntax::Visibility::Kind::Public:
+        case syntax::Visibility::Kind::Restricted: return f.vis.pub_.span;
+        case syntax::Visibility::Kind::Group: return f.vis.group;
+        case syntax::Visibility::Kind::Inherited: break;
+    }
+    if (f.ident) return f.ident->span;
+    auto ty = syntax::tokens_of(f.ty);
+    return ty.is_empty() ? syntax::call_site : syntax::span_of(ty.front());
 }
 
 }  // namespace internals::ast

@@ -78,6 +78,10 @@ std::vector<Field> fields_from_ast(const ctxt::Ctxt& cx, const syntax::DeriveInp
                                    const syntax::Punctuated<syntax::Field, syntax::Comma>& fields,
                                    const attr::Variant* variant, const attr::Default& container_default);
 
+// Where the printed field starts: the span the field's runtime calls carry in
+// both expansions, so that a type error in them points at the field.
+syntax::Span field_span(const Field& field);
+
 // `ty` with every `Self` outside macro invocations replaced by the item's own
 // type, `Self::X` by `<Item<..>>::X`; the new tokens carry the span of the
 // `Self` they replace. Absent when `ty` does not mention `Self`.

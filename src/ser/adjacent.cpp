@@ -69,7 +69,7 @@ fragment::Fragment serialize_adjacently_tagged_variant(const Parameters& params,
         )", VAR(type_name), VAR(tag), VAR(variant_name)));
     }
     if (!with && style == Style::Newtype) {
-        auto func = QUOTE_SPANNED(field_span(variant.fields[0]), "_vorle::ser::SerializeStruct::serialize_field");
+        auto func = QUOTE_SPANNED(internals::ast::field_span(variant.fields[0]), "_vorle::ser::SerializeStruct::serialize_field");
         auto value = newtype_variant_value(params, variant);
         return fragment::Fragment::block(QUOTE(R"(
             let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, #type_name, 2));

@@ -51,7 +51,7 @@ fragment::Fragment serialize_transparent(const internals::ast::Container& cont, 
     auto value = get_member(params, *field, field->member);
     if (const auto* with = field->attrs.serialize_with())
         return fragment::Fragment::block(QUOTE("#with(#value, __serializer)", syntax::Arg("with", *with), VAR(value)));
-    auto func = QUOTE_SPANNED(field_span(*field), "_vorle::Serialize::serialize");
+    auto func = QUOTE_SPANNED(internals::ast::field_span(*field), "_vorle::Serialize::serialize");
     return fragment::Fragment::block(QUOTE("#func(#value, __serializer)", VAR(func), VAR(value)));
 }
 
@@ -74,7 +74,7 @@ fragment::Fragment serialize_newtype_struct(const Parameters& params, const inte
     auto value = get_member(params, field, syntax::Member{syntax::Index{0}});
     if (const auto* with = field.attrs.serialize_with())
         value = wrap_serialize_field_with(params, *field.ty, *with, value);
-    auto func = QUOTE_SPANNED(field_span(field), "_vorle::Serializer::serialize_newtype_struct");
+    auto func = QUOTE_SPANNED(internals::ast::field_span(field), "_vorle::Serializer::serialize_newtype_struct");
     return fragment::Fragment::expr(QUOTE("#func(__serializer, #name, #value)", VAR(func), VAR(name), VAR(value)));
 }
 

@@ -17,7 +17,7 @@ namespace {
 syntax::TokenStream skipped_arm(const Parameters& params, const internals::ast::Variant& variant) {
     const syntax::Arg this_("this", params.target_path);
     const auto& ident = variant.ident;
-    auto msg = syntax::Literal::string("the enum variant " + params.type_name() + "::" + ident_text(ident) +
+    auto msg = syntax::Literal::string("the enum variant " + params.type_name() + "::" + syntax::ident_text(ident) +
                                        " cannot be serialized");
     syntax::TokenStream pattern;
     switch (variant.style) {

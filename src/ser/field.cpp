@@ -45,7 +45,7 @@ std::vector<syntax::TokenStream> serialize_tuple_struct_visitor(const std::vecto
         auto raw = raw_value(field, params, is_enum);
         auto pred = predicate(field, raw);
         auto value = wrapped_value(field, params, raw);
-        auto method = serialize_element(trait, field_span(field));
+        auto method = serialize_element(trait, internals::ast::field_span(field));
         auto stmt = QUOTE("try!(#method(&mut __vorle_state, #value));", VAR(method), VAR(value));
         out.push_back(pred ? QUOTE("if !#pred { #stmt }", syntax::Arg("pred", *pred), VAR(stmt)) : std::move(stmt));
     }
@@ -61,7 +61,7 @@ std::vector<syntax::TokenStream> serialize_struct_visitor(const std::vector<inte
         auto key = syntax::Literal::string(field.attrs.name().serialize_name());
         auto pred = predicate(field, raw);
         auto value = wrapped_value(field, params, raw);
-        syntax::Span span = field_span(field);
+        syntax::Span span = internals::ast::field_span(field);
 
         syntax::TokenStream stmt;
         if (field.attrs.flatten()) {

@@ -43,18 +43,4 @@ Style effective_style(const internals::ast::Variant& variant) {
     return variant.style;
 }
 
-syntax::Span field_span(const internals::ast::Field& field) {
-    const syntax::Field& f = *field.syntax;
-    if (!f.attrs.empty()) return f.attrs.front().pound.span();
-    switch (f.vis.kind) {
-        case syntax::Visibility::Kind::Public:
-        case syntax::Visibility::Kind::Restricted: return f.vis.pub_.span;
-        case syntax::Visibility::Kind::Group: return f.vis.group;
-        case syntax::Visibility::Kind::Inherited: break;
-    }
-    if (f.ident) return f.ident->span;
-    auto ty = syntax::tokens_of(f.ty);
-    return ty.is_empty() ? syntax::call_site : syntax::span_of(ty.front());
-}
-
 }  // namespace ser

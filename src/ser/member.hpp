@@ -27,8 +27,4 @@ std::optional<syntax::TokenStream> mut_if(bool is_mut);
 // A newtype variant whose field is skipped is written as a unit variant.
 internals::ast::Style effective_style(const internals::ast::Variant& variant);
 
-// Where the printed field starts: the span the field's runtime calls carry,
-// so that a type error in them points at the field.
-syntax::Span field_span(const internals::ast::Field& field);
-
 }  // namespace ser

@@ -4,8 +4,6 @@
 
 namespace ser {
 
-std::string ident_text(const syntax::Ident& ident) { return ident.raw ? "r#" + ident.text : ident.text; }
-
 Parameters Parameters::new_(const internals::ast::Container& cont) {
     const syntax::Path* remote = cont.attrs.remote();
     Parameters p;
@@ -17,6 +15,6 @@ Parameters Parameters::new_(const internals::ast::Container& cont) {
     return p;
 }
 
-std::string Parameters::type_name() const { return ident_text(target_path.segments.back().ident); }
+std::string Parameters::type_name() const { return syntax::ident_text(target_path.segments.back().ident); }
 
 }  // namespace ser

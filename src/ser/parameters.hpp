@@ -24,7 +24,4 @@ struct Parameters {
     std::string type_name() const;
 };
 
-// An identifier as declared, `r#` included.
-std::string ident_text(const syntax::Ident& ident);
-
 }  // namespace ser

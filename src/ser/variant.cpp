@@ -48,7 +48,7 @@ fragment::Fragment serialize_externally_tagged_variant(const Parameters& params,
                 _vorle::Serializer::serialize_unit_variant(__serializer, #type_name, #index, #variant_name,)
             )", VAR(type_name), VAR(index), VAR(variant_name)));
         case Style::Newtype: {
-            auto func = QUOTE_SPANNED(field_span(variant.fields[0]), "_vorle::Serializer::serialize_newtype_variant");
+            auto func = QUOTE_SPANNED(internals::ast::field_span(variant.fields[0]), "_vorle::Serializer::serialize_newtype_variant");
             auto value = newtype_variant_value(params, variant);
             return fragment::Fragment::expr(QUOTE("#func(__serializer, #type_name, #index, #variant_name, #value,)",
                                                   VAR(func), VAR(type_name), VAR(index), VAR(variant_name),
@@ -72,7 +72,7 @@ fragment::Fragment serialize_internally_tagged_variant(const Parameters& params,
                                                        const std::string& tag_key) {
     auto type_name = type_name_of(cattrs);
     auto enum_ident = syntax::Literal::string(params.type_name());
-    auto variant_ident = syntax::Literal::string(ident_text(variant.ident));
+    auto variant_ident = syntax::Literal::string(syntax::ident_text(variant.ident));
     auto tag = syntax::Literal::string(tag_key);
     auto variant_name = variant_name_of(variant);
     if (const auto* with = variant.attrs.serialize_with()) {
@@ -91,7 +91,7 @@ fragment::Fragment serialize_internally_tagged_variant(const Parameters& params,
                 _vorle::ser::SerializeStruct::end(__struct)
             )", VAR(type_name), VAR(tag), VAR(variant_name)));
         case Style::Newtype: {
-            auto func = QUOTE_SPANNED(field_span(variant.fields[0]), "_vorle::private::ser::serialize_tagged_newtype");
+            auto func = QUOTE_SPANNED(internals::ast::field_span(variant.fields[0]), "_vorle::private::ser::serialize_tagged_newtype");
             auto value = newtype_variant_value(params, variant);
             return fragment::Fragment::expr(
                 QUOTE("#func(__serializer, #enum_ident, #variant_ident, #tag, #variant_name, #value,)", VAR(func),
@@ -115,7 +115,7 @@ fragment::Fragment serialize_untagged_variant(const Parameters& params, const in
     switch (effective_style(variant)) {
         case Style::Unit: return fragment::Fragment::expr(QUOTE("_vorle::Serializer::serialize_unit(__serializer)"));
         case Style::Newtype: {
-            auto func = QUOTE_SPANNED(field_span(variant.fields[0]), "_vorle::Serialize::serialize");
+            auto func = QUOTE_SPANNED(internals::ast::field_span(variant.fields[0]), "_vorle::Serialize::serialize");
             auto value = newtype_variant_value(params, variant);
             return fragment::Fragment::expr(QUOTE("#func(#value, __serializer)", VAR(func), VAR(value)));
         }

@@ -39,6 +39,8 @@ Ident make_ident(std::string_view text, Span span) {
     return id;
 }
 
+std::string ident_text(const Ident& ident) { return ident.raw ? "r#" + ident.text : ident.text; }
+
 Punct make_punct(char ch, Spacing spacing, Span span) { return Punct{ch, spacing, span}; }
 
 void push_op(TokenStream& out, std::string_view op, Span span) {

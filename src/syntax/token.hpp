@@ -92,6 +92,8 @@ private:
 
 // Shorthands for building tokens by hand.
 Ident make_ident(std::string_view text, Span span = call_site);
+// An identifier as declared, `r#` included: how messages and literals name it.
+std::string ident_text(const Ident& ident);
 Punct make_punct(char ch, Spacing spacing = Spacing::Alone, Span span = call_site);
 
 // Appends `text` as punctuation: every character but the last is Joint.

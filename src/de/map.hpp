@@ -1,0 +1,20 @@
+// The body of a braced struct's `visit_map`.
+#pragma once
+
+#include <vector>
+
+#include "de/parameters.hpp"
+#include "fragment.hpp"
+#include "internals/ast.hpp"
+#include "internals/attr.hpp"
+#include "syntax/token.hpp"
+
+namespace de {
+
+// Slots, the key loop, defaults, flattened fields, the leftover check and
+// the value built as `construct`.
+fragment::Fragment deserialize_map(const syntax::TokenStream& construct, const Parameters& params,
+                                   const std::vector<internals::ast::Field>& fields,
+                                   const internals::attr::Container& cattrs);
+
+}  // namespace de
