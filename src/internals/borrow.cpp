@@ -112,7 +112,7 @@ bool is_primitive_path(const Path& path, std::string_view name) {
 
 void collect_lifetimes(const Type& ty, LifetimeSet& out) { std::visit(LifetimeCollector{out}, ty.v); }
 
-std::optional<LifetimeSet> borrowable_lifetimes(const ctxt::Ctxt& cx, const std::string& name, const Field& field) {
+std::optional<LifetimeSet> borrowable_lifetimes(const ctxt::Ctxt& cx, const std::string& name, const syntax::Field& field) {
     LifetimeSet lifetimes;
     collect_lifetimes(field.ty, lifetimes);
     if (lifetimes.empty()) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -156,6 +157,15 @@ using PathArguments = std::variant<std::monostate, AngleBracketedArgs, Parenthes
 struct PathSegment {
     Ident ident;
     PathArguments arguments;
+
+    PathSegment();
+    explicit PathSegment(Ident ident);
+    PathSegment(Ident ident, PathArguments arguments);
+    PathSegment(const PathSegment& other);
+    PathSegment(PathSegment&& other) noexcept;
+    PathSegment& operator=(const PathSegment& other);
+    PathSegment& operator=(PathSegment&& other) noexcept;
+    ~PathSegment();
 };
 
 struct Path {
@@ -198,7 +208,18 @@ struct TraitBound {
 };
 
 struct TypeParamBound {
-    std::variant<TraitBound, Lifetime> v;
+    using Variant = std::variant<TraitBound, Lifetime>;
+    Variant v;
+
+    TypeParamBound();
+    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, TypeParamBound> &&
+                                                std::is_constructible_v<Variant, T&&>>>
+    TypeParamBound(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    TypeParamBound(const TypeParamBound& other);
+    TypeParamBound(TypeParamBound&& other) noexcept;
+    TypeParamBound& operator=(const TypeParamBound& other);
+    TypeParamBound& operator=(TypeParamBound&& other) noexcept;
+    ~TypeParamBound();
 };
 
 struct Macro {
@@ -322,9 +343,19 @@ struct TypeVerbatim {
 };
 
 struct Type {
-    std::variant<TypeArray, TypeBareFn, TypeGroup, TypeImplTrait, TypeInfer, TypeMacro, TypeNever, TypeParen,
-                 TypePath, TypePtr, TypeReference, TypeSlice, TypeTraitObject, TypeTuple, TypeVerbatim>
-        v;
+    using Variant = std::variant<TypeArray, TypeBareFn, TypeGroup, TypeImplTrait, TypeInfer, TypeMacro, TypeNever,
+                                 TypeParen, TypePath, TypePtr, TypeReference, TypeSlice, TypeTraitObject, TypeTuple,
+                                 TypeVerbatim>;
+    Variant v;
+
+    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, Type> &&
+                                                std::is_constructible_v<Variant, T&&>>>
+    Type(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    Type(const Type& other);
+    Type(Type&& other) noexcept;
+    Type& operator=(const Type& other);
+    Type& operator=(Type&& other) noexcept;
+    ~Type();
 
     template <class T>
     const T* get_if() const {
@@ -360,7 +391,18 @@ struct ConstArg {  // a literal, `-lit` or `{ block }`
 };
 
 struct GenericArgument {
-    std::variant<Lifetime, Type, ConstArg, AssocType, Constraint> v;
+    using Variant = std::variant<Lifetime, Type, ConstArg, AssocType, Constraint>;
+    Variant v;
+
+    GenericArgument();
+    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, GenericArgument> &&
+                                                std::is_constructible_v<Variant, T&&>>>
+    GenericArgument(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    GenericArgument(const GenericArgument& other);
+    GenericArgument(GenericArgument&& other) noexcept;
+    GenericArgument& operator=(const GenericArgument& other);
+    GenericArgument& operator=(GenericArgument&& other) noexcept;
+    ~GenericArgument();
 };
 
 struct LifetimeParam {
@@ -390,7 +432,18 @@ struct ConstParam {
 };
 
 struct GenericParam {
-    std::variant<LifetimeParam, TypeParam, ConstParam> v;
+    using Variant = std::variant<LifetimeParam, TypeParam, ConstParam>;
+    Variant v;
+
+    GenericParam();
+    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, GenericParam> &&
+                                                std::is_constructible_v<Variant, T&&>>>
+    GenericParam(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    GenericParam(const GenericParam& other);
+    GenericParam(GenericParam&& other) noexcept;
+    GenericParam& operator=(const GenericParam& other);
+    GenericParam& operator=(GenericParam&& other) noexcept;
+    ~GenericParam();
 };
 
 struct PredicateType {
@@ -407,7 +460,17 @@ struct PredicateLifetime {
 };
 
 struct WherePredicate {
-    std::variant<PredicateType, PredicateLifetime> v;
+    using Variant = std::variant<PredicateType, PredicateLifetime>;
+    Variant v;
+
+    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, WherePredicate> &&
+                                                std::is_constructible_v<Variant, T&&>>>
+    WherePredicate(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    WherePredicate(const WherePredicate& other);
+    WherePredicate(WherePredicate&& other) noexcept;
+    WherePredicate& operator=(const WherePredicate& other);
+    WherePredicate& operator=(WherePredicate&& other) noexcept;
+    ~WherePredicate();
 
     // `#ty: #bound` with one plain trait bound.
     static WherePredicate bound(Type ty, Path bound);

@@ -1,0 +1,32 @@
+// The copies, moves and destructors of the syntax tree's sum types, defined
+// once here: inline, every source that copies or drops a node would compile
+// the variants' visitation over every alternative again.
+#include "syntax/ast.hpp"
+
+namespace syntax {
+
+#define VORLE_OUT_OF_LINE_MEMBERS_(T)               \
+    T::T(const T& other) = default;                 \
+    T::T(T&& other) noexcept = default;             \
+    T& T::operator=(const T& other) = default;      \
+    T& T::operator=(T&& other) noexcept = default;  \
+    T::~T() = default;
+
+TypeParamBound::TypeParamBound() = default;
+GenericArgument::GenericArgument() = default;
+GenericParam::GenericParam() = default;
+PathSegment::PathSegment() = default;
+
+VORLE_OUT_OF_LINE_MEMBERS_(TypeParamBound)
+VORLE_OUT_OF_LINE_MEMBERS_(Type)
+VORLE_OUT_OF_LINE_MEMBERS_(GenericArgument)
+VORLE_OUT_OF_LINE_MEMBERS_(GenericParam)
+VORLE_OUT_OF_LINE_MEMBERS_(WherePredicate)
+VORLE_OUT_OF_LINE_MEMBERS_(PathSegment)
+
+#undef VORLE_OUT_OF_LINE_MEMBERS_
+
+PathSegment::PathSegment(Ident ident) : ident(std::move(ident)) {}
+PathSegment::PathSegment(Ident ident, PathArguments arguments) : ident(std::move(ident)), arguments(std::move(arguments)) {}
+
+}  // namespace syntax
