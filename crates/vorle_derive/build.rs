@@ -1,5 +1,18 @@
 // Compiles the C++ core into a static library linked into this crate.
 // Uses the system C++ compiler (CXX, default c++); nothing is downloaded.
+//
+// The core's sources are compiled as a few unity translation units, each a
+// generated file in OUT_DIR that includes a group of the sources. Most of a
+// source's compile time goes to the standard headers and the syntax tree's
+// templates, which every source shares; grouping pays that once per group
+// instead of once per source. The number of groups is fixed, so the work
+// does not depend on the machine: it bounds each compiler's memory and lets
+// a few cores share the work. A group that fails to compile as one unit (two
+// sources declaring the same internal name, say) is compiled source by
+// source instead, with a warning.
+//
+// -O1: -O2 took a fifth more compile time for a core about 5% faster (in
+// instructions per expansion), a small part of the time a derive call costs.
 
 use std::env;
 use std::fs;
@@ -8,6 +21,8 @@ use std::process::Command;
 use std::sync::atomic::{AtomicUsize, Ordering};
 use std::sync::Mutex;
 use std::thread;
+
+const GROUPS: usize = 8;
 
 fn sources(dir: &Path, out: &mut Vec<PathBuf>) {
     let mut entries: Vec<_> = fs::read_dir(dir)
@@ -24,51 +39,121 @@ fn sources(dir: &Path, out: &mut Vec<PathBuf>) {
     }
 }
 
+// A source's compile cost, roughly: its statements, plus the share of the
+// headers every source pays. Counting statements rather than bytes keeps
+// data tables from looking expensive.
+fn weight(file: &Path) -> u64 {
+    let text = fs::read(file).unwrap_or_else(|e| panic!("cannot read {}: {}", file.display(), e));
+    20 + text.iter().filter(|&&b| b == b';').count() as u64
+}
+
+// Splits the sources into groups of about equal size (largest first, each to
+// the smallest group so far); each group keeps the sources' order.
+fn balance(files: &[PathBuf], groups: usize) -> Vec<Vec<PathBuf>> {
+    let mut sized: Vec<(u64, usize)> = files
+        .iter()
+        .enumerate()
+        .map(|(i, f)| (weight(f), i))
+        .collect();
+    sized.sort_by(|a, b| b.0.cmp(&a.0).then(a.1.cmp(&b.1)));
+    let mut load = vec![0u64; groups];
+    let mut members: Vec<Vec<usize>> = vec![Vec::new(); groups];
+    for (size, i) in sized {
+        let g = (0..groups).min_by_key(|&g| (load[g], g)).unwrap();
+        load[g] += size;
+        members[g].push(i);
+    }
+    members
+        .into_iter()
+        .filter(|m| !m.is_empty())
+        .map(|mut m| {
+            m.sort();
+            m.into_iter().map(|i| files[i].clone()).collect()
+        })
+        .collect()
+}
+
+struct Compiler {
+    cxx: String,
+    include: PathBuf,
+}
+
+impl Compiler {
+    fn compile(&self, source: &Path, object: &Path) -> Result<(), String> {
+        let output = Command::new(&self.cxx)
+            .args(["-std=c++20", "-O1", "-fPIC", "-c"])
+            .arg("-I")
+            .arg(&self.include)
+            .arg(source)
+            .arg("-o")
+            .arg(object)
+            .output()
+            .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{}`: {}", self.cxx, e));
+        if output.status.success() {
+            Ok(())
+        } else {
+            Err(format!("{}:\n{}", source.display(), String::from_utf8_lossy(&output.stderr)))
+        }
+    }
+}
+
+// Compiles one group into its objects: the unity unit, or each source.
+fn build_group(cc: &Compiler, out_dir: &Path, n: usize, group: &[PathBuf]) -> Result<Vec<PathBuf>, String> {
+    let unit = out_dir.join(format!("unity_{}.cpp", n));
+    let text: String = group.iter().map(|f| format!("#include \"{}\"\n", f.display())).collect();
+    fs::write(&unit, text).unwrap_or_else(|e| panic!("cannot write {}: {}", unit.display(), e));
+    let object = unit.with_extension("o");
+    let unity_error = match cc.compile(&unit, &object) {
+        Ok(()) => return Ok(vec![object]),
+        Err(e) => e,
+    };
+    let mut objects = Vec::new();
+    for (i, f) in group.iter().enumerate() {
+        let object = out_dir.join(format!("unity_{}_{}.o", n, i));
+        cc.compile(f, &object)?;
+        objects.push(object);
+    }
+    let first = unity_error.lines().find(|l| l.contains("error")).unwrap_or("");
+    println!(
+        "cargo:warning=the C++ sources {} do not compile as one unit ({}); compiled one by one",
+        group.iter().map(|f| f.file_name().unwrap().to_string_lossy()).collect::<Vec<_>>().join(", "),
+        first
+    );
+    Ok(objects)
+}
+
 fn main() {
     let manifest = PathBuf::from(env::var("CARGO_MANIFEST_DIR").unwrap());
     let core = manifest.join("../../src").canonicalize().expect("C++ core not found at ../../src");
     let out_dir = PathBuf::from(env::var("OUT_DIR").unwrap());
-    let cxx = env::var("CXX").unwrap_or_else(|_| "c++".to_string());
+    let cc = Compiler { cxx: env::var("CXX").unwrap_or_else(|_| "c++".to_string()), include: core.clone() };
     println!("cargo:rerun-if-changed={}", core.display());
     println!("cargo:rerun-if-env-changed=CXX");
     println!("cargo:rerun-if-env-changed=CXXSTDLIB");
 
     let mut files = Vec::new();
     sources(&core, &mut files);
+    let groups = balance(&files, GROUPS);
 
-    let objects: Vec<PathBuf> = files
-        .iter()
-        .map(|f| {
-            let rel = f.strip_prefix(&core).unwrap().to_string_lossy().replace(['/', '\\'], "_");
-            out_dir.join(rel).with_extension("o")
-        })
-        .collect();
-
-    let jobs = thread::available_parallelism().map_or(4, |n| n.get());
+    let jobs = env::var("NUM_JOBS")
+        .ok()
+        .and_then(|n| n.parse::<usize>().ok())
+        .or_else(|| thread::available_parallelism().ok().map(|n| n.get()))
+        .unwrap_or(4)
+        .clamp(1, groups.len().max(1));
     let next = AtomicUsize::new(0);
+    let objects = Mutex::new(Vec::new());
     let failures = Mutex::new(Vec::new());
     thread::scope(|s| {
         for _ in 0..jobs {
             s.spawn(|| loop {
-                let i = next.fetch_add(1, Ordering::SeqCst);
-                if i >= files.len() {
+                let n = next.fetch_add(1, Ordering::SeqCst);
+                if n >= groups.len() {
                     break;
                 }
-                let output = Command::new(&cxx)
-                    .args(["-std=c++20", "-O2", "-fPIC", "-c"])
-                    .arg("-I")
-                    .arg(&core)
-                    .arg(&files[i])
-                    .arg("-o")
-                    .arg(&objects[i])
-                    .output()
-                    .unwrap_or_else(|e| panic!("cannot run the C++ compiler `{}`: {}", cxx, e));
-                if !output.status.success() {
-                    failures.lock().unwrap().push(format!(
-                        "{}:\n{}",
-                        files[i].display(),
-                        String::from_utf8_lossy(&output.stderr)
-                    ));
+                match build_group(&cc, &out_dir, n, &groups[n]) {
+                    Ok(o) => objects.lock().unwrap().extend(o),
+                    Err(e) => failures.lock().unwrap().push(e),
                 }
             });
         }
@@ -77,6 +162,8 @@ fn main() {
     if !failures.is_empty() {
         panic!("C++ core failed to compile:\n{}", failures.join("\n"));
     }
+    let mut objects = objects.into_inner().unwrap();
+    objects.sort();
 
     let lib = out_dir.join("libvorle_core.a");
     let _ = fs::remove_file(&lib);

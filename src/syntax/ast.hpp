@@ -43,6 +43,14 @@ private:
     std::unique_ptr<T> p_;
 };
 
+// Whether T is one of the variant's alternatives. The sum types below take
+// their alternatives implicitly, as the variant does, without its overload
+// resolution.
+template <class T, class V>
+struct is_alternative : std::false_type {};
+template <class T, class... A>
+struct is_alternative<T, std::variant<A...>> : std::bool_constant<(std::is_same_v<T, A> || ...)> {};
+
 // A punctuation token of one or more characters, as one span per character.
 template <char... C>
 struct Op {
@@ -212,9 +220,8 @@ struct TypeParamBound {
     Variant v;
 
     TypeParamBound();
-    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, TypeParamBound> &&
-                                                std::is_constructible_v<Variant, T&&>>>
-    TypeParamBound(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
+    TypeParamBound(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
     TypeParamBound(const TypeParamBound& other);
     TypeParamBound(TypeParamBound&& other) noexcept;
     TypeParamBound& operator=(const TypeParamBound& other);
@@ -348,9 +355,8 @@ struct Type {
                                  TypeVerbatim>;
     Variant v;
 
-    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, Type> &&
-                                                std::is_constructible_v<Variant, T&&>>>
-    Type(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
+    Type(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
     Type(const Type& other);
     Type(Type&& other) noexcept;
     Type& operator=(const Type& other);
@@ -395,9 +401,8 @@ struct GenericArgument {
     Variant v;
 
     GenericArgument();
-    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, GenericArgument> &&
-                                                std::is_constructible_v<Variant, T&&>>>
-    GenericArgument(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
+    GenericArgument(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
     GenericArgument(const GenericArgument& other);
     GenericArgument(GenericArgument&& other) noexcept;
     GenericArgument& operator=(const GenericArgument& other);
@@ -436,9 +441,8 @@ struct GenericParam {
     Variant v;
 
     GenericParam();
-    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, GenericParam> &&
-                                                std::is_constructible_v<Variant, T&&>>>
-    GenericParam(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
+    GenericParam(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
     GenericParam(const GenericParam& other);
     GenericParam(GenericParam&& other) noexcept;
     GenericParam& operator=(const GenericParam& other);
@@ -463,9 +467,8 @@ struct WherePredicate {
     using Variant = std::variant<PredicateType, PredicateLifetime>;
     Variant v;
 
-    template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, WherePredicate> &&
-                                                std::is_constructible_v<Variant, T&&>>>
-    WherePredicate(T&& alternative) : v(std::forward<T>(alternative)) {}  // NOLINT: implicit, as the variant's
+    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
+    WherePredicate(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
     WherePredicate(const WherePredicate& other);
     WherePredicate(WherePredicate&& other) noexcept;
     WherePredicate& operator=(const WherePredicate& other);

@@ -1,6 +1,8 @@
 // The copies, moves and destructors of the syntax tree's sum types, defined
 // once here: inline, every source that copies or drops a node would compile
-// the variants' visitation over every alternative again.
+// the variants' visitation over every alternative again. Copy assignment
+// copies, then moves: the variants' own copy assignment compiles every pair
+// of alternatives, several times the code for no gain here.
 #include "syntax/ast.hpp"
 
 namespace syntax {
@@ -8,7 +10,10 @@ namespace syntax {
 #define VORLE_OUT_OF_LINE_MEMBERS_(T)               \
     T::T(const T& other) = default;                 \
     T::T(T&& other) noexcept = default;             \
-    T& T::operator=(const T& other) = default;      \
+    T& T::operator=(const T& other) {               \
+        if (this != &other) *this = T(other);       \
+        return *this;                               \
+    }                                               \
     T& T::operator=(T&& other) noexcept = default;  \
     T::~T() = default;
 
