@@ -116,7 +116,11 @@ fn build_group(cc: &Compiler, out_dir: &Path, n: usize, group: &[PathBuf]) -> Re
     let first = unity_error.lines().find(|l| l.contains("error")).unwrap_or("");
     println!(
         "cargo:warning=the C++ sources {} do not compile as one unit ({}); compiled one by one",
-        group.iter().map(|f| f.file_name().unwrap().to_string_lossy()).collect::<Vec<_>>().join(", "),
+        group
+            .iter()
+            .map(|f| f.strip_prefix(&cc.include).unwrap_or(f).display().to_string())
+            .collect::<Vec<_>>()
+            .join(", "),
         first
     );
     Ok(objects)

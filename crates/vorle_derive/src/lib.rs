@@ -9,15 +9,31 @@
 extern crate proc_macro;
 
 mod bridge;
+#[cfg(feature = "timers")]
+mod timers;
 
 use proc_macro::TokenStream;
 
 #[proc_macro_derive(Serialize, attributes(vorle))]
 pub fn derive_serialize(input: TokenStream) -> TokenStream {
-    bridge::expand(bridge::Derive::Serialize, input)
+    expand(bridge::Derive::Serialize, input)
 }
 
 #[proc_macro_derive(Deserialize, attributes(vorle))]
 pub fn derive_deserialize(input: TokenStream) -> TokenStream {
-    bridge::expand(bridge::Derive::Deserialize, input)
+    expand(bridge::Derive::Deserialize, input)
+}
+
+#[cfg(not(feature = "timers"))]
+fn expand(derive: bridge::Derive, input: TokenStream) -> TokenStream {
+    bridge::expand(derive, input)
+}
+
+#[cfg(feature = "timers")]
+fn expand(derive: bridge::Derive, input: TokenStream) -> TokenStream {
+    let name = match derive {
+        bridge::Derive::Serialize => "Serialize",
+        bridge::Derive::Deserialize => "Deserialize",
+    };
+    timers::call(name, input, |input| bridge::expand(derive, input))
 }
