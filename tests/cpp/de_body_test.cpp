@@ -94,10 +94,11 @@ TEST(DeBody, TransparentSkippedFieldsReadTheContainerDefault) {
             S { a: __default.a, value: __transparent, b: __default.b, marker: _vorle::export::PhantomData }
         })
     )");
-    EXPECT_TOKENS(de_body_of(R"(#[vorle(transparent, default = "make")] struct S(#[vorle(skip)] u8, u16);)"), R"(
+    EXPECT_TOKENS(de_body_of(R"(#[vorle(transparent, default = "make")] struct S { #[vorle(skip)] r#a: u8, b: u16 })"),
+                  R"(
         _vorle::export::Result::map(_vorle::Deserialize::deserialize(__deserializer), |__transparent| {
             let __default: S = make();
-            S { 0: __default.0, 1: __transparent }
+            S { r#a: __default.r#a, b: __transparent }
         })
     )");
     // No skipped field: the container default is not made.
@@ -160,7 +161,7 @@ TEST(DeWrap, FieldWrapper) {
     EXPECT_TOKENS(wrap.wrapper, R"(
         struct __DeserializeWith<'de, T> where T: _vorle::Deserialize<'de> {
             value: u32,
-            phantom: _vorle::export::PhantomData<S<T>>,
+            phantom: _vorle::export::PhantomData<S<T> >,
             lifetime: _vorle::export::PhantomData<&'de ()>,
         }
         impl<'de, T> _vorle::Deserialize<'de> for __DeserializeWith<'de, T> where T: _vorle::Deserialize<'de> {
