@@ -150,7 +150,7 @@ fn note() -> &'static str {
 }
 
 /// With `remote` the remote type is built directly, getters or not.
-#[derive(Deserialize)]
+#[derive(Serialize, Deserialize)]
 #[vorle(remote = "other::Wrap", transparent)]
 #[allow(dead_code)] // the mirror is never built
 struct WrapDef {
@@ -165,4 +165,7 @@ fn remote_mirror_builds_the_remote_type() {
     let tokens = [Token::U8(4)];
     let wrap = WrapDef::deserialize(&mut vorle_test::Deserializer::new(&tokens)).unwrap();
     assert_eq!((wrap.value, wrap.note), (4, "defaulted"));
+    let mut ser = vorle_test::Serializer::new(&tokens);
+    WrapDef::serialize(&wrap, &mut ser).unwrap();
+    assert!(ser.remaining().is_empty());
 }
