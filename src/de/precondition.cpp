@@ -1,6 +1,5 @@
 #include "de/precondition.hpp"
 
-#include "panic.hpp"
 
 namespace de {
 
@@ -9,7 +8,11 @@ syntax::Lifetime BorrowedLifetimes::de_lifetime() const {
 }
 
 std::optional<syntax::LifetimeParam> BorrowedLifetimes::de_lifetime_def() const {
-    unreachable("not generated yet");
+    if (kind == Kind::Static) return std::nullopt;
+    syntax::LifetimeParam def{{}, de_lifetime(), std::nullopt, {}};
+    if (!lifetimes.empty()) def.colon = syntax::Colon{};
+    for (const auto& l : lifetimes) def.bounds.push(l);
+    return def;
 }
 
 BorrowedLifetimes borrowed_lifetimes(const internals::ast::Container& cont) {
