@@ -115,7 +115,7 @@ fragment::Fragment deserialize_custom_identifier(const Parameters& params,
         deserialize_identifier(this_, entries, is_variant, std::move(fallthrough), false, entries.size())};
 
     return fragment::Fragment::block(QUOTE(
-        "#names_const"
+        "#names_const "
         "struct __FieldVisitor #de_impl_generics #where_clause {"
         "    marker: _vorle::export::PhantomData<#this #ty_generics>,"
         "    lifetime: _vorle::export::PhantomData<&#delife ()>,"

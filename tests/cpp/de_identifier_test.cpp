@@ -8,6 +8,7 @@
 
 #include "de/identifier.hpp"
 #include "de/identifier_visitor.hpp"
+#include "de/parameters.hpp"
 #include "model_util.hpp"
 #include "ser_util.hpp"
 #include "syntax/print.hpp"
@@ -248,6 +249,102 @@ TEST(DeGeneratedIdentifier, IndexArmsAreTheEntriesKeys) {
     )")) << syntax::to_string(ts);
     // The other variant takes unknown names, never unknown indices.
     EXPECT_TRUE(contains(ts, "_ => { _vorle::export::Ok(__Field::__field3) }")) << syntax::to_string(ts);
+}
+
+// The body of a custom identifier enum; spans numbered from 1.
+syntax::TokenStream custom(const char* item) {
+    auto m = test::model_of(item, Derive::Deserialize);
+    EXPECT_TRUE(m.errors.empty()) << item;
+    if (!m.cont || !m.errors.empty()) return {};
+    auto params = de::Parameters::new_(*m.cont);
+    return syntax::tokens_of(
+        fragment::Stmts{de::deserialize_custom_identifier(params, m.cont->data.variants, m.cont->attrs)});
+}
+
+TEST(DeCustomIdentifier, NewtypeFallThroughReadsTheUnmatchedName) {
+    EXPECT_TOKENS(custom(R"(#[vorle(field_identifier)] enum F { A, #[vorle(rename = "bee")] B, Other(String) })"),
+                  R"(
+        struct __FieldVisitor<'de> {
+            marker: _vorle::export::PhantomData<F>,
+            lifetime: _vorle::export::PhantomData<&'de ()>,
+        }
+        impl<'de> _vorle::de::Visitor<'de> for __FieldVisitor<'de> {
+            type Value = F;
+            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                _vorle::export::Formatter::write_str(__formatter, "field identifier")
+            }
+            fn visit_u64<__E>(self, __value: u64) -> _vorle::export::Result<Self::Value, __E>
+            where __E: _vorle::de::Error, {
+                match __value {
+                    0u64 => _vorle::export::Ok(F::A),
+                    1u64 => _vorle::export::Ok(F::B),
+                    _ => _vorle::export::Err(_vorle::de::Error::invalid_value(
+                        _vorle::de::Unexpected::Unsigned(__value), &"field index 0 <= i < 2",))
+                }
+            }
+            fn visit_str<__E>(self, __value: &str) -> _vorle::export::Result<Self::Value, __E>
+            where __E: _vorle::de::Error, {
+                match __value {
+                    "A" => _vorle::export::Ok(F::A),
+                    "bee" => _vorle::export::Ok(F::B),
+                    _ => { _vorle::export::Result::map(_vorle::Deserialize::deserialize(
+                        _vorle::private::de::IdentifierDeserializer::from(__value)), F::Other) }
+                }
+            }
+            fn visit_bytes<__E>(self, __value: &[u8]) -> _vorle::export::Result<Self::Value, __E>
+            where __E: _vorle::de::Error, {
+                match __value {
+                    b"A" => _vorle::export::Ok(F::A),
+                    b"bee" => _vorle::export::Ok(F::B),
+                    _ => { _vorle::export::Result::map(_vorle::Deserialize::deserialize(
+                        _vorle::private::de::IdentifierDeserializer::from(__value)), F::Other) }
+                }
+            }
+        }
+        let __visitor = __FieldVisitor {
+            marker: _vorle::export::PhantomData::<F>,
+            lifetime: _vorle::export::PhantomData,
+        };
+        _vorle::Deserializer::deserialize_identifier(__deserializer, __visitor)
+    )");
+}
+
+TEST(DeCustomIdentifier, NamesConstantOnlyWithoutFallThrough) {
+    struct Case {
+        const char* item;
+        const char* names;  // "" when no constant is emitted
+        const char* str_arm;
+    } cases[] = {
+        {"#[vorle(variant_identifier)] enum V { A, B, C }",
+         R"(const VARIANTS: &'static [&'static str] = &["A", "B", "C"];)",
+         "_ => { _vorle::export::Err(_vorle::de::Error::unknown_variant(__value, VARIANTS)) }"},
+        {"#[vorle(field_identifier)] enum F {}", "const FIELDS: &'static [&'static str] = &[];",
+         "_ => { _vorle::export::Err(_vorle::de::Error::unknown_field(__value, FIELDS)) }"},
+        // A skipped variant is still accepted.
+        {"#[vorle(field_identifier)] enum F { #[vorle(skip_deserializing)] A }",
+         R"(const FIELDS: &'static [&'static str] = &["A"];)",
+         "_ => { _vorle::export::Err(_vorle::de::Error::unknown_field(__value, FIELDS)) }"},
+        {"#[vorle(field_identifier)] enum F { A, #[vorle(other)] Z }", "", "_ => { _vorle::export::Ok(F::Z) }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto ts = custom(c.item);
+        if (*c.names)
+            EXPECT_TRUE(contains(ts, c.names)) << syntax::to_string(ts);
+        else
+            EXPECT_FALSE(contains(ts, "const")) << syntax::to_string(ts);
+        EXPECT_TRUE(contains(ts, c.str_arm)) << syntax::to_string(ts);
+    }
+}
+
+TEST(DeCustomIdentifier, ConstructorsKeepTheVariantSpans) {
+    // #=1 [..]=2 vorle=3 (..)=4 field_identifier=5 enum=6 F=7 {}=8 r#type=9 ,=10 Other=11
+    auto ts = custom("#[vorle(field_identifier)] enum F { r#type, #[vorle(other)] Other }");
+    auto ctor = test::spans_of_runs(ts, "F::r#type");
+    ASSERT_EQ(ctor.size(), 3u) << syntax::to_string(ts);  // the index, text and bytes arms
+    for (const auto& spans : ctor) EXPECT_EQ(spans, (std::vector<syntax::Span>{7, 0, 0, 9}));
+    // The accepted name is the unraw'd one.
+    EXPECT_TRUE(contains(ts, R"("type" => _vorle::export::Ok(F::r#type),)"));
 }
 
 }  // namespace
