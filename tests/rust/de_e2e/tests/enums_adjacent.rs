@@ -99,7 +99,7 @@ fn every_style_round_trips() {
     assert_tokens(&Adjacent::Optional(None), &written("Optional", Some(&[Token::None])));
 }
 
-fn map(entries: &[&[Token<'static>]]) -> Vec<Token<'static>> {
+fn map<'a>(entries: &[&[Token<'a>]]) -> Vec<Token<'a>> {
     let mut tokens = vec![Token::Map { len: None }];
     for entry in entries {
         tokens.extend_from_slice(entry);
@@ -112,7 +112,7 @@ fn tag(variant: &'static str) -> Vec<Token<'static>> {
     vec![Token::Str("t"), Token::Str(variant)]
 }
 
-fn content(value: &[Token<'static>]) -> Vec<Token<'static>> {
+fn content<'a>(value: &[Token<'a>]) -> Vec<Token<'a>> {
     [&[Token::Str("c")][..], value].concat()
 }
 

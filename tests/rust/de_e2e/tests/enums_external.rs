@@ -137,6 +137,7 @@ fn variant_errors() {
 /// The Serialize side writes each variant's declared position, skipped
 /// variants included; reading the index must give the same variant.
 #[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[allow(dead_code)] // `B` is never built
 enum Indexed {
     A,
     #[vorle(skip)]
@@ -167,6 +168,7 @@ fn variant_indices_are_declared_positions() {
 
 #[derive(Serialize, Deserialize, Debug, PartialEq)]
 #[vorle(rename = "Renamed", rename_all = "snake_case")]
+#[allow(dead_code)] // `Skipped` is never built
 enum Names {
     FirstOne,
     #[vorle(rename = "second", alias = "zweite")]
@@ -291,6 +293,7 @@ mod other {
 
 #[derive(Deserialize)]
 #[vorle(remote = "other::Shape")]
+#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 enum ShapeDef {
     Dot,
     Line(u8),

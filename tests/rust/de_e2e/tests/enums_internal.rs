@@ -150,6 +150,7 @@ fn tag_errors() {
 
 #[derive(Deserialize, Debug, PartialEq)]
 #[vorle(tag = "t", deny_unknown_fields)]
+#[allow(dead_code)] // `Skipped` is never built
 enum Strict {
     Unit,
     Struct { a: u8 },

@@ -4,7 +4,7 @@
 #![deny(warnings)]
 
 use vorle::{Deserialize, Serialize};
-use vorle_test::{assert_de_tokens_error, assert_tokens, Token};
+use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_tokens, Token};
 
 /// The same items under each representation, in a module of their own.
 macro_rules! each_representation {
@@ -27,12 +27,15 @@ macro_rules! each_representation {
                 B { x: u8 },
             }
 
-            #[derive(Serialize, Deserialize, Debug, PartialEq)]
+            // Deserialize only: an internally tagged newtype of `Self` would
+            // serialize through ever deeper serializer types.
+            #[derive(Deserialize, Debug, PartialEq)]
             $(#[$attr])*
             pub enum Tree {
                 Leaf { v: u8 },
-                Node(Box<Self>),
                 Named { left: Box<Self>, right: Option<Box<Self>> },
+                // Last: untagged, it reads the same content again.
+                Node(Box<Self>),
             }
 
             #[derive(Serialize, Deserialize, Debug, PartialEq)]
@@ -58,7 +61,7 @@ macro_rules! with_tuples {
         mod $module {
             use super::*;
 
-            #[derive(Serialize, Deserialize, Debug, PartialEq)]
+            #[derive(Deserialize, Debug, PartialEq)]
             $(#[$attr])*
             pub enum Pairs {
                 Leaf(u8, u8),
@@ -100,10 +103,10 @@ fn leaf(v: u8) -> Vec<Token<'static>> {
 #[test]
 fn recursive_enums() {
     use external::Tree as E;
-    assert_tokens(
+    assert_de_tokens(
         &E::Node(Box::new(E::Leaf { v: 1 })),
         &[
-            Token::NewtypeVariant { name: "Tree", index: 1, variant: "Node" },
+            Token::NewtypeVariant { name: "Tree", index: 2, variant: "Node" },
             Token::StructVariant { name: "Tree", index: 0, variant: "Leaf", len: 1 },
             Token::Field("v"),
             Token::U8(1),
@@ -112,59 +115,85 @@ fn recursive_enums() {
     );
 
     use internal::Tree as I;
-    let i_leaf = |v| [&[Token::Struct { name: "Tree", len: 2 }, Token::Field("t"), Token::Str("Leaf")][..], &leaf(v), &[Token::StructEnd]].concat();
-    assert_tokens(
-        &I::Named { left: Box::new(I::Leaf { v: 1 }), right: None },
+    let i_leaf = |v| [&[Token::Map { len: None }, Token::Str("t"), Token::Str("Leaf")][..], &leaf(v), &[Token::MapEnd]].concat();
+    assert_de_tokens(
+        &I::Named { left: Box::new(I::Leaf { v: 1 }), right: Some(Box::new(I::Leaf { v: 2 })) },
         &[
-            &[Token::Struct { name: "Tree", len: 3 }, Token::Field("t"), Token::Str("Named"), Token::Field("left")][..],
+            &[Token::Map { len: None }, Token::Str("t"), Token::Str("Named"), Token::Str("left")][..],
             &i_leaf(1),
-            &[Token::Field("right"), Token::None, Token::StructEnd],
+            &[Token::Str("right"), Token::Some],
+            &i_leaf(2),
+            &[Token::MapEnd],
         ]
         .concat(),
     );
 
     use adjacent::Tree as A;
-    assert_tokens(
+    assert_de_tokens(
         &A::Node(Box::new(A::Leaf { v: 2 })),
         &[
-            &[Token::Struct { name: "Tree", len: 2 }, Token::Field("t"), Token::Str("Node"), Token::Field("c")][..],
-            &[Token::Struct { name: "Tree", len: 2 }, Token::Field("t"), Token::Str("Leaf"), Token::Field("c")],
-            &[Token::Struct { name: "Leaf", len: 1 }],
+            &[Token::Map { len: None }, Token::Str("t"), Token::Str("Node"), Token::Str("c")][..],
+            &[Token::Map { len: None }, Token::Str("c"), Token::Map { len: None }],
             &leaf(2),
-            &[Token::StructEnd, Token::StructEnd, Token::StructEnd],
+            &[Token::MapEnd, Token::Str("t"), Token::Str("Leaf"), Token::MapEnd, Token::MapEnd],
         ]
         .concat(),
     );
 
     use untagged::Tree as U;
-    assert_tokens(
-        &U::Named { left: Box::new(U::Leaf { v: 3 }), right: Some(Box::new(U::Node(Box::new(U::Leaf { v: 4 })))) },
+    assert_de_tokens(
+        &U::Named { left: Box::new(U::Leaf { v: 3 }), right: Some(Box::new(U::Leaf { v: 4 })) },
         &[
-            &[Token::Struct { name: "Tree", len: 2 }, Token::Field("left"), Token::Struct { name: "Tree", len: 1 }][..],
+            &[Token::Map { len: None }, Token::Str("left"), Token::Map { len: None }][..],
             &leaf(3),
-            &[Token::StructEnd, Token::Field("right"), Token::Some, Token::Struct { name: "Tree", len: 1 }],
+            &[Token::MapEnd, Token::Str("right"), Token::Some, Token::Map { len: None }],
             &leaf(4),
-            &[Token::StructEnd, Token::StructEnd],
+            &[Token::MapEnd, Token::MapEnd],
         ]
         .concat(),
     );
 
-    assert_tokens(
-        &untagged_tuples::Pairs::Pair(Box::new(untagged_tuples::Pairs::Leaf(1, 2)), Box::new(untagged_tuples::Pairs::Leaf(3, 4))),
+    let pair = [
+        Token::Tuple { len: 2 },
+        Token::Tuple { len: 2 },
+        Token::U8(1),
+        Token::U8(2),
+        Token::TupleEnd,
+        Token::Tuple { len: 2 },
+        Token::U8(3),
+        Token::U8(4),
+        Token::TupleEnd,
+        Token::TupleEnd,
+    ];
+    use untagged_tuples::Pairs as UP;
+    assert_de_tokens(&UP::Pair(Box::new(UP::Leaf(1, 2)), Box::new(UP::Leaf(3, 4))), &pair);
+    use adjacent_tuples::Pairs as AP;
+    let adjacent_pair = [
+        &[Token::Map { len: None }, Token::Str("t"), Token::Str("Pair"), Token::Str("c"), Token::Tuple { len: 2 }][..],
+        &[Token::Map { len: None }, Token::Str("t"), Token::Str("Leaf"), Token::Str("c")],
+        &pair[1..5],
+        &[Token::MapEnd],
+        &[Token::Seq { len: None }, Token::Str("Leaf"), Token::Tuple { len: 2 }, Token::U8(3), Token::U8(4), Token::TupleEnd, Token::SeqEnd],
+        &[Token::TupleEnd, Token::MapEnd],
+    ]
+    .concat();
+    assert_de_tokens(&AP::Pair(Box::new(AP::Leaf(1, 2)), Box::new(AP::Leaf(3, 4))), &adjacent_pair);
+    use external_tuples::Pairs as EP;
+    assert_de_tokens(
+        &EP::Pair(Box::new(EP::Leaf(1, 2)), Box::new(EP::Leaf(1, 2))),
         &[
-            Token::Tuple { len: 2 },
-            Token::Tuple { len: 2 },
+            Token::TupleVariant { name: "Pairs", index: 1, variant: "Pair", len: 2 },
+            Token::TupleVariant { name: "Pairs", index: 0, variant: "Leaf", len: 2 },
             Token::U8(1),
             Token::U8(2),
-            Token::TupleEnd,
-            Token::Tuple { len: 2 },
-            Token::U8(3),
-            Token::U8(4),
-            Token::TupleEnd,
-            Token::TupleEnd,
+            Token::TupleVariantEnd,
+            Token::TupleVariant { name: "Pairs", index: 0, variant: "Leaf", len: 2 },
+            Token::U8(1),
+            Token::U8(2),
+            Token::TupleVariantEnd,
+            Token::TupleVariantEnd,
         ],
     );
-    let _ = (external_tuples::Pairs::Leaf(0, 0), adjacent_tuples::Pairs::Leaf(0, 0));
 }
 
 #[test]
