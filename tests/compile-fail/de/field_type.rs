@@ -2,8 +2,10 @@ use vorle::Deserialize;
 
 struct NotDeserialize;
 
-// One error per field whose type is not Deserialize, each labelled at that
-// field: its runtime read carries the field's span.
+// Each read of a field whose type is not Deserialize is reported at that
+// field's type (once for the sequence form, once for the map form). Calls
+// whose type the compiler infers (the missing-field value, the transparent
+// read) are reported at the derive, once per item.
 #[derive(Deserialize)]
 struct Braced {
     ok: u8,
