@@ -267,14 +267,13 @@ syntax::TokenStream deserialize_newtype_struct(const syntax::TokenStream& type_p
     syntax::TokenStream body;
     if (field.attrs.skip_deserializing()) {
         // The field is not read, here as in `visit_seq`: the inner value is
-        // drained, and its type needs no Deserialize bound.
-        auto defaults = let_default(cattrs);
+        // drained, and its type needs no Deserialize bound. (A container
+        // default needs named fields, so no `__default` is read here.)
         auto missing = fragment::Expr{expr_is_missing(field, cattrs)};
         body = QUOTE(R"(
             try!(<_vorle::de::IgnoredAny as _vorle::Deserialize>::deserialize(__e));
-            #defaults
             let __field0: #field_ty = #missing;
-        )", VAR(defaults), VAR(field_ty), VAR(missing));
+        )", VAR(field_ty), VAR(missing));
     } else if (const auto* with = field.attrs.deserialize_with()) {
         body = QUOTE("let __field0: #field_ty = try!(#with(__e));", VAR(field_ty), syntax::Arg("with", *with));
     } else {
