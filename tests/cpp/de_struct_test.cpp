@@ -62,8 +62,14 @@ syntax::TokenStream visit_map_of(std::string_view item) {
     return stmts(de::deserialize_map(de::construct_path(b.params, nullptr), b.params, cont.data.fields, cont.attrs));
 }
 
-bool contains(const syntax::TokenStream& ts, std::string_view text) {
+bool contains(const syntax::TokenStream& ts, const std::string& text) {
     return !test::spans_of_runs(ts, text).empty();
+}
+
+// The visitor value of a type without parameters.
+std::string visitor(const std::string& type) {
+    return "__Visitor { marker: _vorle::export::PhantomData::<" + type +
+           ">, lifetime: _vorle::export::PhantomData, }";
 }
 
 TEST(DeStructBody, UnitStructVisitorIsGeneric) {
@@ -148,7 +154,7 @@ TEST(DeStructBody, TupleVariantCountsSkippedFieldsInItsLengthOnly) {
         };
         _vorle::export::Ok(E::V(__field0, __field1, __field2, __field3))
     )")) << syntax::to_string(body);
-    EXPECT_TRUE(contains(body, "_vorle::de::VariantAccess::tuple_variant(__variant, 4usize, __Visitor"));
+    EXPECT_TRUE(contains(body, "_vorle::de::VariantAccess::tuple_variant(__variant, 4usize, " + visitor("E") + ")"));
     EXPECT_FALSE(contains(body, "visit_newtype_struct"));
 }
 
@@ -160,6 +166,8 @@ TEST(DeStructBody, SequenceLengthTexts) {
         {"struct N(u8);", R"("tuple struct N with 1 element")"},
         {"struct r#Raw(u8, u8);", R"("tuple struct r#Raw with 2 elements")"},
         {"enum E { r#V { a: u8 } }", R"("struct variant E::r#V with 1 element")"},
+        {"enum E { r#V { a: u8 } }", R"("struct variant E::r#V")"},
+        {"struct r#Raw(u8, u8);", R"("tuple struct r#Raw")"},
         {"struct Z(#[vorle(skip_deserializing)] u8, #[vorle(skip_deserializing)] u8);", ""},
     };
     for (const auto& c : cases) {
@@ -218,7 +226,7 @@ TEST(DeStructBody, NewtypeStructReadsOrDrainsItsField) {
         EXPECT_TOKENS(de::deserialize_newtype_struct(path, b.params, cont.data.fields[0], cont.attrs), c.method);
     }
     auto body = body_of("struct N(u8);");
-    EXPECT_TRUE(contains(body, R"(_vorle::Deserializer::deserialize_newtype_struct(__deserializer, "N", __Visitor)"));
+    EXPECT_TRUE(contains(body, R"(_vorle::Deserializer::deserialize_newtype_struct(__deserializer, "N", )" + visitor("N") + ")"));
 }
 
 TEST(DeStructBody, GettersBuildTheMirrorAndConvertWithTypeArguments) {
@@ -227,14 +235,14 @@ TEST(DeStructBody, GettersBuildTheMirrorAndConvertWithTypeArguments) {
         struct WDef<T> { #[vorle(getter = "other::W::get")] a: T, b: u8 }
     )";
     auto body = body_of(remote);
-    EXPECT_TRUE(contains(body, "type Value = other::W<T>;"));
-    EXPECT_TRUE(contains(body, "_vorle::export::Ok(_vorle::export::Into::<other::W<T>>::into(WDef { a: __field0, b: __field1 }))"))
+    EXPECT_TRUE(contains(body, "type Value = other::W<T> ;"));
+    EXPECT_TRUE(contains(body, "_vorle::export::Ok(_vorle::export::Into::<other::W<T> >::into(WDef { a: __field0, b: __field1 }))"))
         << syntax::to_string(body);
     auto tuple = body_of(R"(#[vorle(remote = "other::P")] struct PDef<T>(#[vorle(getter = "other::P::get")] T, u8);)");
-    EXPECT_TRUE(contains(tuple, "_vorle::export::Ok(_vorle::export::Into::<other::P<T>>::into(PDef(__field0, __field1)))"))
+    EXPECT_TRUE(contains(tuple, "_vorle::export::Ok(_vorle::export::Into::<other::P<T> >::into(PDef(__field0, __field1)))"))
         << syntax::to_string(tuple);
     auto newtype = body_of(R"(#[vorle(remote = "other::N")] struct NDef<T>(#[vorle(getter = "other::N::get")] T);)");
-    EXPECT_TRUE(contains(newtype, "_vorle::export::Ok(_vorle::export::Into::<other::N<T>>::into(NDef(__field0)))"));
+    EXPECT_TRUE(contains(newtype, "_vorle::export::Ok(_vorle::export::Into::<other::N<T> >::into(NDef(__field0)))"));
 }
 
 TEST(DeStructBody, StructDispatch) {
@@ -245,19 +253,21 @@ TEST(DeStructBody, StructDispatch) {
         bool fields;
     } cases[] = {
         {R"(#[vorle(rename = "p")] struct P { x: i32 })",
-         R"(_vorle::Deserializer::deserialize_struct(__deserializer, "p", FIELDS, __Visitor {)", true, true},
-        {"struct P { #[vorle(flatten)] m: M }", "_vorle::Deserializer::deserialize_map(__deserializer, __Visitor {",
+         R"(_vorle::Deserializer::deserialize_struct(__deserializer, "p", FIELDS, #visitor))", true, true},
+        {"struct P { #[vorle(flatten)] m: M }", "_vorle::Deserializer::deserialize_map(__deserializer, #visitor)",
          false, false},
-        {"enum E { V { a: u8 } }", "_vorle::de::VariantAccess::struct_variant(__variant, FIELDS, __Visitor {", true,
+        {"enum E { V { a: u8 } }", "_vorle::de::VariantAccess::struct_variant(__variant, FIELDS, #visitor)", true,
          true},
         // The container's flag: a flattened field in another variant.
         {"enum E { V { a: u8 }, W { #[vorle(flatten)] m: M } }",
-         "_vorle::de::VariantAccess::newtype_variant_seed(__variant, __Visitor {", false, false},
+         "_vorle::de::VariantAccess::newtype_variant_seed(__variant, #visitor)", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         auto body = body_of(c.item);
-        EXPECT_TRUE(contains(body, c.dispatch)) << syntax::to_string(body);
+        std::string dispatch = c.dispatch;
+        dispatch.replace(dispatch.find("#visitor"), 8, visitor(c.item[0] == 'e' ? "E" : "P"));
+        EXPECT_TRUE(contains(body, dispatch)) << syntax::to_string(body);
         EXPECT_EQ(contains(body, "fn visit_seq"), c.visit_seq);
         EXPECT_EQ(contains(body, "const FIELDS"), c.fields);
         EXPECT_TRUE(contains(body, "fn visit_map<__A>(self, mut __map: __A)"));
@@ -290,11 +300,11 @@ TEST(DeStructBody, GivenDeserializerIsReadAsItComes) {
     auto content = test::toks("__deserializer");
     for (auto untagged : {de::InUntaggedEnum::Yes, de::InUntaggedEnum::No}) {
         auto body = stmts(de::deserialize_struct(&v.ident, b.params, v.fields, cont.attrs, &content, untagged));
-        EXPECT_TRUE(contains(body, "_vorle::Deserializer::deserialize_any(__deserializer, __Visitor {"));
+        EXPECT_TRUE(contains(body, "_vorle::Deserializer::deserialize_any(__deserializer, " + visitor("E") + ")"));
         EXPECT_EQ(contains(body, "fn visit_seq"), untagged == de::InUntaggedEnum::No);
     }
     auto tuple = stmts(de::deserialize_tuple(&v.ident, b.params, v.fields, cont.attrs, &content));
-    EXPECT_TRUE(contains(tuple, "_vorle::Deserializer::deserialize_tuple(__deserializer, 1usize, __Visitor {"));
+    EXPECT_TRUE(contains(tuple, "_vorle::Deserializer::deserialize_tuple(__deserializer, 1usize, " + visitor("E") + ")"));
 }
 
 TEST(DeMissing, FirstRuleThatApplies) {
@@ -380,7 +390,7 @@ TEST(DeMapBody, DefaultAfterTheLoopAndBlockMissingValue) {
                                 })
                             }
                         }
-                        match _vorle::de::MapAccess::next_value::<__DeserializeWith<'de>>(&mut __map) {
+                        match _vorle::de::MapAccess::next_value::<__DeserializeWith<'de> >(&mut __map) {
                             _vorle::export::Ok(__wrapper) => __wrapper.value,
                             _vorle::export::Err(__err) => { return _vorle::export::Err(__err); }
                         }
@@ -471,10 +481,12 @@ TEST(DeStructSpans, FieldCallsCarryTheFieldStart) {
     } cases[] = {
         // struct=1 S=2 {}=3 a=4 :=5 u8=6 ,=7 pub=8
         {"struct S { a: u8, pub b: u16 }", "_vorle::de::SeqAccess::next_element::<", {4, 8}},
-        {"struct S { a: u8, pub b: u16 }", "_vorle::de::MapAccess::next_value::<", {4, 8}},
+        // The last is the ignored value's.
+        {"struct S { a: u8, pub b: u16 }", "_vorle::de::MapAccess::next_value::<", {4, 8, 0}},
         {"struct S { a: u8, pub b: u16 }", "_vorle::private::de::missing_field", {4, 8}},
-        // #=4 for the attribute of `a`.
-        {"struct S { #[vorle(default)] a: u8 }", "_vorle::export::Default::default", {4}},
+        // #=4 for the attribute of `a`; a short sequence's default is the
+        // call site's, the missing key's the field's.
+        {"struct S { #[vorle(default)] a: u8 }", "_vorle::export::Default::default", {0, 4}},
         {"struct S { #[vorle(flatten)] m: M }", "_vorle::de::Deserialize::deserialize", {4}},
         // struct=1 N=2 ()=3 u8=4
         {"struct N(u8);", "as _vorle::Deserialize>::deserialize", {4}},
