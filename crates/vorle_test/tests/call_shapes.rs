@@ -136,8 +136,9 @@ fn remote_fields_getters_and_serialize_with() {
     );
 }
 
-/// `#[vorle(into = "u8", from = "u8")]` on a `Clone` type, and a skipped variant.
-#[derive(Clone, Debug, PartialEq)]
+/// Converted through `u8` both ways, and a variant the conversion reaches.
+#[derive(Clone, Debug, PartialEq, vorle::Serialize, vorle::Deserialize)]
+#[vorle(into = "u8", from = "u8")]
 enum Level {
     Low,
     #[allow(dead_code)]
@@ -156,24 +157,6 @@ impl From<Level> for u8 {
 impl From<u8> for Level {
     fn from(v: u8) -> Level {
         if v == 0 { Level::Low } else { Level::Hidden(v) }
-    }
-}
-
-impl _vorle::Serialize for Level {
-    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-    where
-        __S: _vorle::Serializer,
-    {
-        _vorle::Serialize::serialize(&_vorle::export::Into::<u8>::into(_vorle::export::Clone::clone(self)), __serializer)
-    }
-}
-
-impl<'de> _vorle::Deserialize<'de> for Level {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Result::map(<u8 as _vorle::Deserialize>::deserialize(__deserializer), _vorle::export::From::from)
     }
 }
 
@@ -202,8 +185,8 @@ fn into_from_and_skipped_variants() {
     assert_ser_tokens_error(&Plain(Level::Hidden(1)), &[], "the enum variant Level::Hidden cannot be serialized");
 }
 
-/// `#[vorle(try_from = "u16")] struct Small(u8)`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(try_from = "u16")]
 struct Small(u8);
 
 struct TooBig(u16);
@@ -218,17 +201,6 @@ impl TryFrom<u16> for Small {
     type Error = TooBig;
     fn try_from(v: u16) -> Result<Small, TooBig> {
         u8::try_from(v).map(Small).map_err(|_| TooBig(v))
-    }
-}
-
-impl<'de> _vorle::Deserialize<'de> for Small {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Result::and_then(<u16 as _vorle::Deserialize>::deserialize(__deserializer), |v| {
-            _vorle::export::TryFrom::try_from(v).map_err(_vorle::de::Error::custom)
-        })
     }
 }
 

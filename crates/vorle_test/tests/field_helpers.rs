@@ -14,41 +14,9 @@ use vorle::private::de::{borrow_cow_bytes, borrow_cow_str, missing_field, Conten
 use vorle::Deserializer;
 use vorle_test::{assert_de_tokens, from_tokens, Error, Token};
 
-/// The wrapper derived code makes for `#[vorle(borrow)] s: Cow<'a, str>` in
-/// a struct `B<'a>`.
-struct __DeserializeWith<'de: 'a, 'a> {
-    value: Cow<'a, str>,
-    phantom: _vorle::export::PhantomData<B<'a>>,
-    lifetime: _vorle::export::PhantomData<&'de ()>,
-}
-
-impl<'de: 'a, 'a> _vorle::Deserialize<'de> for __DeserializeWith<'de, 'a> {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Ok(__DeserializeWith {
-            value: r#try!(_vorle::private::de::borrow_cow_str(__deserializer)),
-            phantom: _vorle::export::PhantomData,
-            lifetime: _vorle::export::PhantomData,
-        })
-    }
-}
-
-/// `#[vorle(transparent)] struct B<'a>(#[vorle(borrow)] Cow<'a, str>)`
-#[derive(Debug, PartialEq)]
-struct B<'a>(Cow<'a, str>);
-
-impl<'de: 'a, 'a> _vorle::Deserialize<'de> for B<'a> {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Result::map(_vorle::private::de::borrow_cow_str(__deserializer), |__transparent| B {
-            0: __transparent,
-        })
-    }
-}
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(transparent)]
+struct B<'a>(#[vorle(borrow)] Cow<'a, str>);
 
 fn is_borrowed<T: ?Sized + ToOwned>(cow: Cow<'_, T>) -> bool {
     matches!(cow, Cow::Borrowed(_))
@@ -67,9 +35,9 @@ fn strings_borrow_only_what_the_input_lends() {
     ];
     for (token, borrowed) in cases {
         let tokens = [token];
-        let read: __DeserializeWith = from_tokens(&tokens).unwrap();
-        assert_eq!(read.value, "a");
-        assert_eq!(is_borrowed(read.value), borrowed, "{:?}", token);
+        let cow: Cow<str> = borrow_cow_str(&mut vorle_test::Deserializer::new(&tokens)).unwrap();
+        assert_eq!(cow, "a");
+        assert_eq!(is_borrowed(cow), borrowed, "{:?}", token);
         let B(cow) = from_tokens(&tokens).unwrap();
         assert_eq!(is_borrowed(cow), borrowed);
     }
