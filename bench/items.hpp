@@ -45,6 +45,19 @@ inline std::string wide_enum() {
     return s + "}";
 }
 
+// The same 20 variants under a representation's container attributes
+// (`tag = "t"` and the like, empty for the default). Internally tagged enums
+// cannot hold tuple variants: theirs get braces.
+inline std::string wide_enum_in(const std::string& repr, bool tuples = true) {
+    std::string s = wide_enum();
+    if (!repr.empty()) s.replace(s.find(")]"), 0, ", " + repr);
+    if (!tuples)
+        for (std::size_t at; (at = s.find("(u8, #[vorle(skip_serializing_if")) != std::string::npos;)
+            s.replace(at, s.find("String)", at) + 7 - at,
+                      "{ p: u8, #[vorle(skip_serializing_if = \"is_zero\")] q: u16, r: String }");
+    return s;
+}
+
 inline const char* const small_items[] = {
     "struct Unit;",
     "pub struct Meters(pub f64);",

@@ -29,6 +29,15 @@ void BM_SerEnum20Variants(benchmark::State& state) {
 }
 BENCHMARK(BM_SerEnum20Variants);
 
+void BM_SerEnum20VariantsIn(benchmark::State& state, const char* repr, bool tuples) {
+    const auto input = parse(bench::wide_enum_in(repr, tuples));
+    expand(state, input);
+}
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, external, "", true);
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, internal, "tag = \"t\"", false);
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, adjacent, "tag = \"t\", content = \"c\"", true);
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, untagged, "untagged", true);
+
 // One pass over the small items; items per second counts each of them.
 void BM_SerSmallCorpus(benchmark::State& state) {
     std::vector<syntax::DeriveInput> inputs;
