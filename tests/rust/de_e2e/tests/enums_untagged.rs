@@ -80,24 +80,29 @@ fn every_style_round_trips() {
         &[Token::Struct { name: "Wrapped", len: 1 }, Token::Field("w"), Token::U8(5), Token::StructEnd],
     );
     assert_tokens(&Untagged::FieldWith(Opaque('o')), &[Token::Char('o')]);
-    assert_tokens(&Untagged::Borrowed("w"), &[Token::BorrowedStr("w")]);
-    assert_tokens(
+    assert_tokens(&Untagged::Borrowed("word"), &[Token::BorrowedStr("word")]);
+    // Buffered content holds an externally tagged enum as a map of one entry.
+    assert_de_tokens(
         &Untagged::Nested(Nested::Leaf(3)),
+        &[Token::Map { len: Some(1) }, Token::Str("Leaf"), Token::U8(3), Token::MapEnd],
+    );
+    assert_de_tokens_error::<Untagged>(
         &[Token::NewtypeVariant { name: "Nested", index: 0, variant: "Leaf" }, Token::U8(3)],
+        "untagged and internally tagged enums do not support enum input",
     );
 }
 
 #[test]
 fn input_no_variant_accepts() {
     let cases: [&[Token]; 5] = [
+        &[Token::Map { len: Some(1) }, Token::Str("Nope"), Token::U8(3), Token::MapEnd],
         // Transient and owned strings cannot be lent.
-        &[Token::Str("w")],
-        &[Token::String("w")],
+        &[Token::Str("word")],
+        &[Token::String("word")],
         // An empty map is not unit.
         &[Token::Map { len: None }, Token::MapEnd],
         // A longer sequence is not the tuple.
         &[Token::Tuple { len: 3 }, Token::U8(1), Token::U8(2), Token::U8(3), Token::TupleEnd],
-        &[Token::NewtypeVariant { name: "Nested", index: 0, variant: "Nope" }, Token::U8(3)],
     ];
     for tokens in cases {
         assert_de_tokens_error::<Untagged>(tokens, "data did not match any variant of untagged enum Untagged");
