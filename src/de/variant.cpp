@@ -12,22 +12,25 @@ using internals::ast::Style;
 
 namespace {
 
-// What a unit-like variant is built with: nothing for a declared unit
-// variant, the absent value of the field for a newtype whose field is not read.
-syntax::TokenStream default_args(const internals::ast::Variant& variant, const internals::attr::Container& cattrs) {
-    if (variant.fields.empty()) return {};
-    fragment::Expr value{expr_is_missing(variant.fields[0], cattrs)};
-    return QUOTE("(#value)", VAR(value));
-}
-
-// The type and variant identifiers the runtime unit visitors name in errors.
-struct UnitNames {
+// The pieces of a unit-like variant read through a runtime unit visitor: the
+// type and variant identifiers it names in errors, and what the variant is
+// built with (nothing for a declared unit variant, the absent value of the
+// field for a newtype whose field is not read).
+struct UnitParts {
     syntax::Literal type_name;
     syntax::Literal variant_name;
+    syntax::TokenStream args;
 };
 
-UnitNames unit_names(const Parameters& params, const internals::ast::Variant& variant) {
-    return {syntax::Literal::string(params.type_name()), syntax::Literal::string(syntax::ident_text(variant.ident))};
+UnitParts unit_parts(const Parameters& params, const internals::ast::Variant& variant,
+                     const internals::attr::Container& cattrs) {
+    UnitParts parts{syntax::Literal::string(params.type_name()),
+                    syntax::Literal::string(syntax::ident_text(variant.ident)), {}};
+    if (!variant.fields.empty()) {
+        fragment::Expr value{expr_is_missing(variant.fields[0], cattrs)};
+        parts.args = QUOTE("(#value)", VAR(value));
+    }
+    return parts;
 }
 
 }  // namespace
@@ -99,9 +102,8 @@ fragment::Fragment deserialize_internally_tagged_variant(const Parameters& param
         return deserialize_untagged_variant(params, variant, cattrs, std::move(deserializer));
     switch (effective_style(variant)) {
         case Style::Unit: {
-            auto [type_name, variant_name] = unit_names(params, variant);
+            auto [type_name, variant_name, args] = unit_parts(params, variant, cattrs);
             const auto& variant_ident = variant.ident;
-            auto args = default_args(variant, cattrs);
             return fragment::Fragment::block(QUOTE(R"(
                 try!(_vorle::Deserializer::deserialize_any(
                     #deserializer,
@@ -135,9 +137,8 @@ fragment::Fragment deserialize_untagged_variant(const Parameters& params, const 
     }
     switch (effective_style(variant)) {
         case Style::Unit: {
-            auto [type_name, variant_name] = unit_names(params, variant);
+            auto [type_name, variant_name, args] = unit_parts(params, variant, cattrs);
             const auto& variant_ident = variant.ident;
-            auto args = default_args(variant, cattrs);
             return fragment::Fragment::expr(QUOTE(R"(
                 match _vorle::Deserializer::deserialize_any(
                     #deserializer,

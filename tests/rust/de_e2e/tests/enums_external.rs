@@ -6,26 +6,9 @@
 use vorle::{Deserialize, Deserializer, Serialize, Serializer};
 use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_tokens, Token};
 
-#[derive(Serialize, Deserialize, Debug, PartialEq)]
-struct Inner {
-    x: u8,
-}
+mod common;
 
-#[derive(Serialize, Deserialize)]
-struct Wrapped {
-    w: u8,
-}
-
-/// Writes a `u8` as `Wrapped` and reads it back.
-mod via_wrapped {
-    use super::*;
-    pub fn serialize<S: Serializer>(w: &u8, s: S) -> Result<S::Ok, S::Error> {
-        Wrapped { w: *w }.serialize(s)
-    }
-    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<u8, D::Error> {
-        Wrapped::deserialize(d).map(|wrapped| wrapped.w)
-    }
-}
+use common::{via_wrapped, Inner};
 
 /// Neither Serialize nor Deserialize: only the user functions reach it.
 #[derive(Debug, PartialEq)]

@@ -6,25 +6,9 @@
 use vorle::{Deserialize, Deserializer, Serialize, Serializer};
 use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_tokens, from_tokens, Token};
 
-#[derive(Serialize, Deserialize, Debug, PartialEq)]
-struct Inner {
-    x: u8,
-}
+mod common;
 
-#[derive(Serialize, Deserialize)]
-struct Wrapped {
-    w: u8,
-}
-
-mod via_wrapped {
-    use super::*;
-    pub fn serialize<S: Serializer>(w: &u8, s: S) -> Result<S::Ok, S::Error> {
-        Wrapped { w: *w }.serialize(s)
-    }
-    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<u8, D::Error> {
-        Wrapped::deserialize(d).map(|wrapped| wrapped.w)
-    }
-}
+use common::{via_wrapped, Inner};
 
 /// Neither Serialize nor Deserialize: only the user functions reach it.
 #[derive(Debug, PartialEq)]
