@@ -65,7 +65,7 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     bool flatten = cattrs.has_flatten();
 
     auto type_path = construct_path(params, variant);
-    auto expecting_str = expecting_text(params, variant, "");
+    auto expecting_str = variant ? "struct variant " + variant_text(params, *variant) : "struct " + params.type_name();
     auto expecting = syntax::Literal::string(expecting_str);
 
     auto visitor = flatten ? deserialize_struct_as_map_visitor(type_path, params, fields, cattrs)

@@ -64,10 +64,8 @@ syntax::TokenStream construct_path(const Parameters& params, const syntax::Ident
     return QUOTE("#construct::#variant", VAR(construct), syntax::Arg("variant", *variant));
 }
 
-std::string expecting_text(const Parameters& params, const syntax::Ident* variant, std::string_view prefix) {
-    std::string text(prefix);
-    if (variant) return text + "variant " + params.type_name() + "::" + syntax::ident_text(*variant);
-    return text + "struct " + params.type_name();
+std::string variant_text(const Parameters& params, const syntax::Ident& variant) {
+    return params.type_name() + "::" + syntax::ident_text(variant);
 }
 
 syntax::TokenStream visitor_expr(const Parameters& params) {
@@ -115,7 +113,7 @@ fragment::Fragment deserialize_unit_struct(const Parameters& params, const inter
     const auto& ty_generics = split.ty_generics;
     const auto& where_clause = split.where_clause;
     auto delife = params.borrowed_lifetimes.de_lifetime();
-    auto expecting = syntax::Literal::string("unit " + expecting_text(params, nullptr, ""));
+    auto expecting = syntax::Literal::string("unit struct " + params.type_name());
     auto type_name = deserialize_name(cattrs);
     auto visitor = visitor_expr(params);
     return fragment::Fragment::block(QUOTE(R"(
@@ -154,7 +152,8 @@ fragment::Fragment deserialize_tuple(const syntax::Ident* variant, const Paramet
     auto delife = params.borrowed_lifetimes.de_lifetime();
 
     auto type_path = construct_path(params, variant);
-    auto expecting_str = expecting_text(params, variant, "tuple ");
+    auto expecting_str =
+        variant ? "tuple variant " + variant_text(params, *variant) : "tuple struct " + params.type_name();
     auto expecting = syntax::Literal::string(expecting_str);
     // Skipped fields count: the length is that of the declaration.
     auto nfields = usize_lit(fields.size());
@@ -267,14 +266,13 @@ syntax::TokenStream deserialize_newtype_struct(const syntax::TokenStream& type_p
     syntax::TokenStream body;
     if (field.attrs.skip_deserializing()) {
         // The field is not read, here as in `visit_seq`: the inner value is
-        // drained, and its type needs no Deserialize bound.
-        auto defaults = let_default(cattrs);
+        // drained, and its type needs no Deserialize bound. (A container
+        // default needs named fields, so no `__default` is read here.)
         auto missing = fragment::Expr{expr_is_missing(field, cattrs)};
         body = QUOTE(R"(
             try!(<_vorle::de::IgnoredAny as _vorle::Deserialize>::deserialize(__e));
-            #defaults
             let __field0: #field_ty = #missing;
-        )", VAR(defaults), VAR(field_ty), VAR(missing));
+        )", VAR(field_ty), VAR(missing));
     } else if (const auto* with = field.attrs.deserialize_with()) {
         body = QUOTE("let __field0: #field_ty = try!(#with(__e));", VAR(field_ty), syntax::Arg("with", *with));
     } else {

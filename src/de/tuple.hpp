@@ -38,9 +38,8 @@ syntax::TokenStream deserialize_newtype_struct(const syntax::TokenStream& type_p
 // The path a body builds its value with: the mirror when fields have
 // getters (converted afterwards), else the target; then `::variant`.
 syntax::TokenStream construct_path(const Parameters& params, const syntax::Ident* variant);
-// "{prefix}struct {Type}" or "{prefix}variant {Type}::{Variant}"; `prefix` is
-// "tuple " or empty.
-std::string expecting_text(const Parameters& params, const syntax::Ident* variant, std::string_view prefix);
+// "{Type}::{Variant}", as expecting texts name a variant (`r#` kept).
+std::string variant_text(const Parameters& params, const syntax::Ident& variant);
 // `__Visitor { marker: .., lifetime: .., }`.
 syntax::TokenStream visitor_expr(const Parameters& params);
 // The `visit_seq` parameter: `_` when no field is read.
