@@ -94,8 +94,7 @@ fragment::Fragment deserialize_transparent(const internals::ast::Container& cont
     const auto& this_ = params.target_path;
     auto construct = QUOTE("#this { #(#assigns),* }", syntax::Arg("this", this_), VAR(assigns));
     if (uses_container_default) {
-        auto split = split_with_de_lifetime(params);
-        const auto& ty_generics = split.ty_generics;
+        const auto ty_generics = split_with_de_lifetime(params).ty_generics;
         auto default_expr = default_call(container_default);
         construct = QUOTE("{ let __default: #this #ty_generics = #default_expr; #construct }", syntax::Arg("this", this_),
                           VAR(ty_generics), VAR(default_expr), VAR(construct));

@@ -12,11 +12,7 @@ using internals::ast::Style;
 Wrapper wrap_deserialize_with(const Parameters& params, const syntax::TokenStream& value_ty,
                               const syntax::ExprPath& with) {
     const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& de_impl_generics = split.de_impl_generics;
-    const auto& de_ty_generics = split.de_ty_generics;
-    const auto& ty_generics = split.ty_generics;
-    const auto& where_clause = split.where_clause;
+    const auto [de_impl_generics, de_ty_generics, ty_generics, where_clause] = split_with_de_lifetime(params);
     auto delife = params.borrowed_lifetimes.de_lifetime();
 
     auto wrapper = QUOTE(R"(

@@ -391,82 +391,11 @@ fn an_enum_without_variants() {
     );
 }
 
-/// `struct Unit;` and `struct N(u8);`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, vorle::Deserialize)]
 struct Unit;
 
-impl<'de> _vorle::Deserialize<'de> for Unit {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        struct __Visitor;
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor {
-            type Value = Unit;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "unit struct Unit")
-            }
-            #[inline]
-            fn visit_unit<__E>(self) -> _vorle::export::Result<Self::Value, __E>
-            where
-                __E: _vorle::de::Error,
-            {
-                _vorle::export::Ok(Unit)
-            }
-        }
-        _vorle::Deserializer::deserialize_unit_struct(__deserializer, "Unit", __Visitor)
-    }
-}
-
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, vorle::Deserialize)]
 struct N(u8);
-
-impl<'de> _vorle::Deserialize<'de> for N {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<N>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = N;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "tuple struct N")
-            }
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where
-                __E: _vorle::Deserializer<'de>,
-            {
-                let __field0: u8 = r#try!(<u8 as _vorle::Deserialize>::deserialize(__e));
-                _vorle::export::Ok(N(__field0))
-            }
-            #[inline]
-            fn visit_seq<__A>(self, mut __seq: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::SeqAccess<'de>,
-            {
-                let __field0 = match r#try!(_vorle::de::SeqAccess::next_element::<u8>(&mut __seq)) {
-                    _vorle::export::Some(__value) => __value,
-                    _vorle::export::None => {
-                        return _vorle::export::Err(_vorle::de::Error::invalid_length(
-                            0usize,
-                            &"tuple struct N with 1 element",
-                        ));
-                    }
-                };
-                _vorle::export::Ok(N(__field0))
-            }
-        }
-        _vorle::Deserializer::deserialize_newtype_struct(
-            __deserializer,
-            "N",
-            __Visitor { marker: _vorle::export::PhantomData::<N>, lifetime: _vorle::export::PhantomData },
-        )
-    }
-}
 
 #[test]
 fn unit_and_newtype_structs() {
@@ -477,21 +406,11 @@ fn unit_and_newtype_structs() {
     assert_de_tokens_error::<N>(&[Token::Seq { len: Some(0) }, Token::SeqEnd], "invalid length 0, expected tuple struct N with 1 element");
 }
 
-/// `struct P { s: &'static str }`: the impl is for `'static` input only.
-#[derive(Debug, PartialEq)]
+/// The field borrows `'static`: the impl is for `'static` input only.
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(transparent)]
 struct P {
     s: &'static str,
-}
-
-impl _vorle::Deserialize<'static> for P {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'static>,
-    {
-        _vorle::export::Result::map(<&'static str as _vorle::Deserialize>::deserialize(__deserializer), |__transparent| P {
-            s: __transparent,
-        })
-    }
 }
 
 #[test]

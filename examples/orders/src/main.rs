@@ -1,11 +1,13 @@
 //! Derives `Serialize` on the types of a small order system and prints the
 //! serializer calls each value makes, as the `vorle_test` token format
-//! checked them.
+//! checked them; a customer, which derives `Deserialize` too, is read back
+//! from its tokens.
 #![deny(warnings)]
 
 use std::collections::BTreeMap;
-use vorle::{Serialize, Serializer};
-use vorle_test::{assert_ser_tokens, Token};
+use std::fmt::Debug;
+use vorle::{Deserialize, Serialize, Serializer};
+use vorle_test::{assert_ser_tokens, from_tokens, Token};
 
 #[derive(Serialize)]
 #[vorle(rename_all = "camelCase")]
@@ -21,12 +23,11 @@ struct Order {
     labels: BTreeMap<String, String>,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 struct Customer {
     name: String,
-    /// Never leaves the system.
-    #[vorle(skip_serializing)]
-    #[allow(dead_code)]
+    /// Never leaves the system: it reads back empty.
+    #[vorle(skip)]
     password_hash: String,
 }
 
@@ -83,10 +84,29 @@ fn show<T: Serialize>(title: &str, value: &T, tokens: &[Token]) {
     println!();
 }
 
+/// Shows `value` as `show` does and returns what reading the tokens back
+/// gives.
+fn round_trip<'de, T: Serialize + Deserialize<'de> + Debug>(title: &str, value: &T, tokens: &'de [Token<'de>]) -> T {
+    show(title, value, tokens);
+    let read = from_tokens(tokens).unwrap_or_else(|e| panic!("{}: reading back failed: {}", title, e));
+    println!("  read back: {:?}", read);
+    println!();
+    read
+}
+
 fn main() {
+    let customer = Customer { name: "Ada".into(), password_hash: "x1f...".into() };
+    let read = round_trip(
+        "A customer, written and read back",
+        &customer,
+        &[Token::Struct { name: "Customer", len: 1 }, Token::Field("name"), Token::Str("Ada"), Token::StructEnd],
+    );
+    // Everything but the password hash came back.
+    assert_eq!(read, Customer { password_hash: String::new(), ..customer.clone() });
+
     let order = Order {
         order_id: 1042,
-        customer: Customer { name: "Ada".into(), password_hash: "x1f...".into() },
+        customer: customer.clone(),
         items: vec![
             Item::Book { title: "Dune".into(), isbn: "978-0441013593".into() },
             Item::Gadget { name: "Lamp".into(), price_cents: 1999 },
