@@ -81,9 +81,6 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     if (deserializer) {
         dispatch = QUOTE("_vorle::Deserializer::deserialize_any(#deserializer, #visitor_value)",
                          syntax::Arg("deserializer", *deserializer), VAR(visitor_value));
-        // The given deserializer is read as it comes, so the names are not
-        // passed anywhere.
-        if (!fields_stmt.is_empty()) fields_stmt = QUOTE("#[allow(dead_code)] #fields_stmt", VAR(fields_stmt));
     } else if (variant && flatten) {
         dispatch = QUOTE("_vorle::de::VariantAccess::newtype_variant_seed(__variant, #visitor_value)",
                          VAR(visitor_value));

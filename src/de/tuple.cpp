@@ -24,19 +24,20 @@ bool any_read(const std::vector<internals::ast::Field>& fields) {
 
 // One element: the field's type, or its wrapper around the user's function.
 syntax::TokenStream read_element(const Parameters& params, const internals::ast::Field& field) {
-    syntax::Span span = internals::ast::field_span(field);
     const syntax::Type& field_ty = *field.ty;
     if (const auto* with = field.attrs.deserialize_with()) {
         auto w = wrap_deserialize_field_with(params, field_ty, *with);
         const auto& wrapper = w.wrapper;
         const auto& wrapper_ty = w.wrapper_ty;
-        auto next = QUOTE_SPANNED(span, "_vorle::de::SeqAccess::next_element::<");
-        auto close = QUOTE_SPANNED(span, ">");
+        // The wrapper is not the field's type: as in a map, the call site.
         return QUOTE(R"({
             #wrapper
-            _vorle::export::Option::map(try!(#next #wrapper_ty #close(&mut __seq)), |__wrap| __wrap.value)
-        })", VAR(wrapper), VAR(next), VAR(wrapper_ty), VAR(close));
+            _vorle::export::Option::map(
+                try!(_vorle::de::SeqAccess::next_element::<#wrapper_ty>(&mut __seq)),
+                |__wrap| __wrap.value)
+        })", VAR(wrapper), VAR(wrapper_ty));
     }
+    syntax::Span span = internals::ast::field_span(field);
     auto next = QUOTE_SPANNED(span, "_vorle::de::SeqAccess::next_element::<");
     auto close = QUOTE_SPANNED(span, ">");
     return QUOTE("try!(#next #field_ty #close(&mut __seq))", VAR(next), VAR(field_ty), VAR(close));

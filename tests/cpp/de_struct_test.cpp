@@ -491,6 +491,10 @@ TEST(DeStructSpans, FieldCallsCarryTheFieldStart) {
         // struct=1 N=2 ()=3 u8=4
         {"struct N(u8);", "as _vorle::Deserialize>::deserialize", {4}},
         {"struct T(u8, u16);", "_vorle::de::SeqAccess::next_element::<", {4, 6}},
+        // A wrapper is not the field's type: its read is the call site's.
+        // struct=1 T=2 ()=3 #=4 []=5 vorle=6 ()=7 deserialize_with=8 ==9 "f"=10 u8=11 ,=12 u8=13
+        {R"(struct T(#[vorle(deserialize_with = "f")] u8, u8);)", "_vorle::de::SeqAccess::next_element::<", {0, 13}},
+        {R"(struct S { #[vorle(deserialize_with = "f")] a: u8 })", "_vorle::de::MapAccess::next_value::<", {0, 0}},
         // enum=1 E=2 {}=3 V=4 ()=5 u8=6
         {"enum E { V(u8, u8) }", "_vorle::de::SeqAccess::next_element::<", {6, 8}},
     };
