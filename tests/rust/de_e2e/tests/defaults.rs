@@ -2,6 +2,10 @@
 //! container's, their precedence, and when the container default is made.
 #![deny(warnings)]
 
+mod common;
+
+use common::map;
+
 use std::cell::RefCell;
 
 use vorle::{Deserialize, Deserializer};
@@ -67,13 +71,6 @@ impl Made {
         log("container");
         Made { a: 10, b: 20, c: 30, d: 40, e: 50 }
     }
-}
-
-fn map(tokens: &[Token<'static>]) -> Vec<Token<'static>> {
-    let mut all = vec![Token::Map { len: None }];
-    all.extend_from_slice(tokens);
-    all.push(Token::MapEnd);
-    all
 }
 
 #[test]

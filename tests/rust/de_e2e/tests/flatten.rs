@@ -2,6 +2,10 @@
 //! take, each taking what it reads, and the leftovers denied on request.
 #![deny(warnings)]
 
+mod common;
+
+use common::map;
+
 use std::collections::BTreeMap;
 
 use vorle::{Deserialize, Deserializer, Serialize};
@@ -20,13 +24,6 @@ struct Outer {
     inner: Inner,
     #[vorle(flatten)]
     rest: BTreeMap<String, u32>,
-}
-
-fn map(tokens: &[Token<'static>]) -> Vec<Token<'static>> {
-    let mut all = vec![Token::Map { len: None }];
-    all.extend_from_slice(tokens);
-    all.push(Token::MapEnd);
-    all
 }
 
 fn rest(entries: &[(&str, u32)]) -> BTreeMap<String, u32> {

@@ -2,6 +2,10 @@
 //! the names they pass, and their errors.
 #![deny(warnings)]
 
+mod common;
+
+use common::map;
+
 use std::marker::PhantomData;
 
 use vorle::{Deserialize, Serialize};
@@ -207,12 +211,6 @@ struct Lenient {
 
 #[test]
 fn duplicate_and_unknown_keys() {
-    let map = |tokens: &[Token<'static>]| {
-        let mut all = vec![Token::Map { len: None }];
-        all.extend_from_slice(tokens);
-        all.push(Token::MapEnd);
-        all
-    };
     // The second occurrence fails before its value is read: the value here
     // would not even be a `u8`.
     let cases: [(&[Token<'static>], &str); 5] = [
