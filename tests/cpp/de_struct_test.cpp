@@ -185,37 +185,15 @@ TEST(DeStructBody, SequenceLengthTexts) {
 TEST(DeStructBody, NewtypeStructReadsOrDrainsItsField) {
     struct Case {
         const char* item;
-        const char* method;
+        const char* body;
     } cases[] = {
-        {"struct N(u8);", R"(
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where __E: _vorle::Deserializer<'de>,
-            {
-                let __field0: u8 = try!(<u8 as _vorle::Deserialize>::deserialize(__e));
-                _vorle::export::Ok(N(__field0))
-            }
-        )"},
-        {R"(struct N(#[vorle(deserialize_with = "f")] u8);)", R"(
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where __E: _vorle::Deserializer<'de>,
-            {
-                let __field0: u8 = try!(f(__e));
-                _vorle::export::Ok(N(__field0))
-            }
-        )"},
+        {"struct N(u8);", "let __field0: u8 = try!(<u8 as _vorle::Deserialize>::deserialize(__e));"},
+        {R"(struct N(#[vorle(deserialize_with = "f")] u8);)", "let __field0: u8 = try!(f(__e));"},
         // Not read: the inner value is drained and the field gets its default,
         // as in `visit_seq`.
         {"struct N<T>(#[vorle(skip_deserializing)] T);", R"(
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where __E: _vorle::Deserializer<'de>,
-            {
-                try!(<_vorle::de::IgnoredAny as _vorle::Deserialize>::deserialize(__e));
-                let __field0: T = _vorle::export::Default::default();
-                _vorle::export::Ok(N(__field0))
-            }
+            try!(<_vorle::de::IgnoredAny as _vorle::Deserialize>::deserialize(__e));
+            let __field0: T = _vorle::export::Default::default();
         )"},
     };
     for (const auto& c : cases) {
@@ -223,7 +201,12 @@ TEST(DeStructBody, NewtypeStructReadsOrDrainsItsField) {
         auto b = build(c.item);
         const auto& cont = *b.m.cont;
         auto path = de::construct_path(b.params, nullptr);
-        EXPECT_TOKENS(de::deserialize_newtype_struct(path, b.params, cont.data.fields[0], cont.attrs), c.method);
+        EXPECT_TOKENS(de::deserialize_newtype_struct(path, b.params, cont.data.fields[0], cont.attrs), std::string(R"(
+            #[inline]
+            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
+            where __E: _vorle::Deserializer<'de>,
+            {
+        )") + c.body + "_vorle::export::Ok(N(__field0)) }");
     }
     auto body = body_of("struct N(u8);");
     EXPECT_TRUE(contains(body, R"(_vorle::Deserializer::deserialize_newtype_struct(__deserializer, "N", )" + visitor("N") + ")"));
