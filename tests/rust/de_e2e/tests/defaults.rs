@@ -2,9 +2,9 @@
 //! container's, their precedence, and when the container default is made.
 #![deny(warnings)]
 
-mod common;
+mod entries;
 
-use common::map;
+use entries::map;
 
 use std::cell::RefCell;
 

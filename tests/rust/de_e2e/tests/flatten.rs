@@ -2,9 +2,9 @@
 //! take, each taking what it reads, and the leftovers denied on request.
 #![deny(warnings)]
 
-mod common;
+mod entries;
 
-use common::map;
+use entries::map;
 
 use std::collections::BTreeMap;
 

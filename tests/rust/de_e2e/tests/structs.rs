@@ -2,9 +2,9 @@
 //! the names they pass, and their errors.
 #![deny(warnings)]
 
-mod common;
+mod entries;
 
-use common::map;
+use entries::map;
 
 use std::marker::PhantomData;
 
