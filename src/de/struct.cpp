@@ -65,8 +65,7 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     bool flatten = cattrs.has_flatten();
 
     auto type_path = construct_path(params, variant);
-    auto expecting_str = variant ? "struct variant " + variant_text(params, *variant) : "struct " + params.type_name();
-    auto expecting = syntax::Literal::string(expecting_str);
+    auto expecting = variant ? "struct variant " + variant_text(params, *variant) : "struct " + params.type_name();
 
     auto visitor = flatten ? deserialize_struct_as_map_visitor(type_path, params, fields, cattrs)
                            : deserialize_struct_as_struct_visitor(type_path, params, fields, cattrs);
@@ -81,9 +80,6 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     if (deserializer) {
         dispatch = QUOTE("_vorle::Deserializer::deserialize_any(#deserializer, #visitor_value)",
                          syntax::Arg("deserializer", *deserializer), VAR(visitor_value));
-        // The given deserializer is read as it comes, so the names are not
-        // passed anywhere.
-        if (!fields_stmt.is_empty()) fields_stmt = QUOTE("#[allow(dead_code)] #fields_stmt", VAR(fields_stmt));
     } else if (variant && flatten) {
         dispatch = QUOTE("_vorle::de::VariantAccess::newtype_variant_seed(__variant, #visitor_value)",
                          VAR(visitor_value));
@@ -100,7 +96,7 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     syntax::TokenStream seq_method;
     if (untagged == InUntaggedEnum::No && !flatten) {
         auto visit_seq = syntax::tokens_of(
-            fragment::Stmts{deserialize_seq(type_path, params, fields, true, cattrs, expecting_str)});
+            fragment::Stmts{deserialize_seq(type_path, params, fields, true, cattrs, expecting)});
         auto var = visitor_var(fields);
         seq_method = QUOTE(R"(
             #[inline]
@@ -129,32 +125,20 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
             VAR(ty_generics));
     }
 
-    return fragment::Fragment::block(QUOTE(R"(
-        #field_visitor
-        struct __Visitor #de_impl_generics #where_clause {
-            marker: _vorle::export::PhantomData<#this #ty_generics>,
-            lifetime: _vorle::export::PhantomData<&#delife ()>,
+    auto methods = QUOTE(R"(
+        #seq_method
+        #[inline]
+        fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+        where
+            __A: _vorle::de::MapAccess<#delife>,
+        {
+            #visit_map
         }
-        impl #de_impl_generics _vorle::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
-            type Value = #this #ty_generics;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, #expecting)
-            }
-            #seq_method
-            #[inline]
-            fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::MapAccess<#delife>,
-            {
-                #visit_map
-            }
-        }
-        #visitor_seed
-        #fields_stmt
-        #dispatch
-    )", VAR(field_visitor), VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", this_), VAR(ty_generics),
-        VAR(delife), VAR(de_ty_generics), VAR(expecting), VAR(seq_method), VAR(visit_map), VAR(visitor_seed),
-        VAR(fields_stmt), VAR(dispatch)));
+    )", VAR(seq_method), VAR(delife), VAR(visit_map));
+    auto visitor_items = visitor_impl(params, expecting, methods);
+    return fragment::Fragment::block(QUOTE("#field_visitor #visitor_items #visitor_seed #fields_stmt #dispatch",
+                                           VAR(field_visitor), VAR(visitor_items), VAR(visitor_seed),
+                                           VAR(fields_stmt), VAR(dispatch)));
 }
 
 fragment::Fragment expr_is_missing(const internals::ast::Field& field, const internals::attr::Container& cattrs) {

@@ -24,19 +24,20 @@ bool any_read(const std::vector<internals::ast::Field>& fields) {
 
 // One element: the field's type, or its wrapper around the user's function.
 syntax::TokenStream read_element(const Parameters& params, const internals::ast::Field& field) {
-    syntax::Span span = internals::ast::field_span(field);
     const syntax::Type& field_ty = *field.ty;
     if (const auto* with = field.attrs.deserialize_with()) {
         auto w = wrap_deserialize_field_with(params, field_ty, *with);
         const auto& wrapper = w.wrapper;
         const auto& wrapper_ty = w.wrapper_ty;
-        auto next = QUOTE_SPANNED(span, "_vorle::de::SeqAccess::next_element::<");
-        auto close = QUOTE_SPANNED(span, ">");
+        // The wrapper is not the field's type: as in a map, the call site.
         return QUOTE(R"({
             #wrapper
-            _vorle::export::Option::map(try!(#next #wrapper_ty #close(&mut __seq)), |__wrap| __wrap.value)
-        })", VAR(wrapper), VAR(next), VAR(wrapper_ty), VAR(close));
+            _vorle::export::Option::map(
+                try!(_vorle::de::SeqAccess::next_element::<#wrapper_ty>(&mut __seq)),
+                |__wrap| __wrap.value)
+        })", VAR(wrapper), VAR(wrapper_ty));
     }
+    syntax::Span span = internals::ast::field_span(field);
     auto next = QUOTE_SPANNED(span, "_vorle::de::SeqAccess::next_element::<");
     auto close = QUOTE_SPANNED(span, ">");
     return QUOTE("try!(#next #field_ty #close(&mut __seq))", VAR(next), VAR(field_ty), VAR(close));
@@ -66,6 +67,32 @@ syntax::TokenStream construct_path(const Parameters& params, const syntax::Ident
 
 std::string variant_text(const Parameters& params, const syntax::Ident& variant) {
     return params.type_name() + "::" + syntax::ident_text(variant);
+}
+
+syntax::TokenStream visitor_impl(const Parameters& params, std::string_view expecting_text,
+                                 const syntax::TokenStream& methods) {
+    const auto& this_ = params.target_path;
+    auto split = split_with_de_lifetime(params);
+    const auto& de_impl_generics = split.de_impl_generics;
+    const auto& de_ty_generics = split.de_ty_generics;
+    const auto& ty_generics = split.ty_generics;
+    const auto& where_clause = split.where_clause;
+    auto delife = params.borrowed_lifetimes.de_lifetime();
+    auto expecting = syntax::Literal::string(expecting_text);
+    return QUOTE(R"(
+        struct __Visitor #de_impl_generics #where_clause {
+            marker: _vorle::export::PhantomData<#this #ty_generics>,
+            lifetime: _vorle::export::PhantomData<&#delife ()>,
+        }
+        impl #de_impl_generics _vorle::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
+            type Value = #this #ty_generics;
+            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
+                _vorle::export::Formatter::write_str(__formatter, #expecting)
+            }
+            #methods
+        }
+    )", VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", this_), VAR(ty_generics), VAR(delife),
+                 VAR(de_ty_generics), VAR(expecting), VAR(methods));
 }
 
 syntax::TokenStream visitor_expr(const Parameters& params) {
@@ -107,54 +134,32 @@ fragment::Fragment deserialize_unit_struct(const Parameters& params, const inter
     // Generic like the other visitors: a unit struct may still have const
     // parameters, which `#this` alone would leave out.
     const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& de_impl_generics = split.de_impl_generics;
-    const auto& de_ty_generics = split.de_ty_generics;
-    const auto& ty_generics = split.ty_generics;
-    const auto& where_clause = split.where_clause;
-    auto delife = params.borrowed_lifetimes.de_lifetime();
-    auto expecting = syntax::Literal::string("unit struct " + params.type_name());
+    auto methods = QUOTE(R"(
+        #[inline]
+        fn visit_unit<__E>(self) -> _vorle::export::Result<Self::Value, __E>
+        where
+            __E: _vorle::de::Error,
+        {
+            _vorle::export::Ok(#this)
+        }
+    )", syntax::Arg("this", this_));
+    auto visitor = visitor_impl(params, "unit struct " + params.type_name(), methods);
     auto type_name = deserialize_name(cattrs);
-    auto visitor = visitor_expr(params);
+    auto value = visitor_expr(params);
     return fragment::Fragment::block(QUOTE(R"(
-        struct __Visitor #de_impl_generics #where_clause {
-            marker: _vorle::export::PhantomData<#this #ty_generics>,
-            lifetime: _vorle::export::PhantomData<&#delife ()>,
-        }
-        impl #de_impl_generics _vorle::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
-            type Value = #this #ty_generics;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, #expecting)
-            }
-            #[inline]
-            fn visit_unit<__E>(self) -> _vorle::export::Result<Self::Value, __E>
-            where
-                __E: _vorle::de::Error,
-            {
-                _vorle::export::Ok(#this)
-            }
-        }
-        _vorle::Deserializer::deserialize_unit_struct(__deserializer, #type_name, #visitor)
-    )", VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", this_), VAR(ty_generics), VAR(delife),
-        VAR(de_ty_generics), VAR(expecting), VAR(type_name), VAR(visitor)));
+        #visitor
+        _vorle::Deserializer::deserialize_unit_struct(__deserializer, #type_name, #value)
+    )", VAR(visitor), VAR(type_name), VAR(value)));
 }
 
 fragment::Fragment deserialize_tuple(const syntax::Ident* variant, const Parameters& params,
                                      const std::vector<internals::ast::Field>& fields,
                                      const internals::attr::Container& cattrs,
                                      const syntax::TokenStream* deserializer) {
-    const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& de_impl_generics = split.de_impl_generics;
-    const auto& de_ty_generics = split.de_ty_generics;
-    const auto& ty_generics = split.ty_generics;
-    const auto& where_clause = split.where_clause;
     auto delife = params.borrowed_lifetimes.de_lifetime();
-
     auto type_path = construct_path(params, variant);
-    auto expecting_str =
+    auto expecting =
         variant ? "tuple variant " + variant_text(params, *variant) : "tuple struct " + params.type_name();
-    auto expecting = syntax::Literal::string(expecting_str);
     // Skipped fields count: the length is that of the declaration.
     auto nfields = usize_lit(fields.size());
 
@@ -162,49 +167,38 @@ fragment::Fragment deserialize_tuple(const syntax::Ident* variant, const Paramet
     if (!variant && fields.size() == 1)
         visit_newtype_struct = deserialize_newtype_struct(type_path, params, fields[0], cattrs);
     auto visit_seq =
-        syntax::tokens_of(fragment::Stmts{deserialize_seq(type_path, params, fields, false, cattrs, expecting_str)});
+        syntax::tokens_of(fragment::Stmts{deserialize_seq(type_path, params, fields, false, cattrs, expecting)});
     auto var = visitor_var(fields);
-    auto visitor = visitor_expr(params);
-    auto type_name = deserialize_name(cattrs);
+    auto methods = QUOTE(R"(
+        #visit_newtype_struct
+        #[inline]
+        fn visit_seq<__A>(self, #var: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+        where
+            __A: _vorle::de::SeqAccess<#delife>,
+        {
+            #visit_seq
+        }
+    )", VAR(visit_newtype_struct), VAR(var), VAR(delife), VAR(visit_seq));
+    auto visitor = visitor_impl(params, expecting, methods);
 
+    auto value = visitor_expr(params);
+    auto type_name = deserialize_name(cattrs);
     syntax::TokenStream dispatch;
     if (deserializer) {
-        dispatch = QUOTE("_vorle::Deserializer::deserialize_tuple(#deserializer, #nfields, #visitor)",
-                         syntax::Arg("deserializer", *deserializer), VAR(nfields), VAR(visitor));
+        dispatch = QUOTE("_vorle::Deserializer::deserialize_tuple(#deserializer, #nfields, #value)",
+                         syntax::Arg("deserializer", *deserializer), VAR(nfields), VAR(value));
     } else if (variant) {
-        dispatch = QUOTE("_vorle::de::VariantAccess::tuple_variant(__variant, #nfields, #visitor)", VAR(nfields),
-                         VAR(visitor));
+        dispatch = QUOTE("_vorle::de::VariantAccess::tuple_variant(__variant, #nfields, #value)", VAR(nfields),
+                         VAR(value));
     } else if (fields.size() == 1) {
-        dispatch = QUOTE("_vorle::Deserializer::deserialize_newtype_struct(__deserializer, #type_name, #visitor)",
-                         VAR(type_name), VAR(visitor));
+        dispatch = QUOTE("_vorle::Deserializer::deserialize_newtype_struct(__deserializer, #type_name, #value)",
+                         VAR(type_name), VAR(value));
     } else {
         dispatch = QUOTE(
-            "_vorle::Deserializer::deserialize_tuple_struct(__deserializer, #type_name, #nfields, #visitor)",
-            VAR(type_name), VAR(nfields), VAR(visitor));
+            "_vorle::Deserializer::deserialize_tuple_struct(__deserializer, #type_name, #nfields, #value)",
+            VAR(type_name), VAR(nfields), VAR(value));
     }
-
-    return fragment::Fragment::block(QUOTE(R"(
-        struct __Visitor #de_impl_generics #where_clause {
-            marker: _vorle::export::PhantomData<#this #ty_generics>,
-            lifetime: _vorle::export::PhantomData<&#delife ()>,
-        }
-        impl #de_impl_generics _vorle::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
-            type Value = #this #ty_generics;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, #expecting)
-            }
-            #visit_newtype_struct
-            #[inline]
-            fn visit_seq<__A>(self, #var: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::SeqAccess<#delife>,
-            {
-                #visit_seq
-            }
-        }
-        #dispatch
-    )", VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", this_), VAR(ty_generics), VAR(delife),
-        VAR(de_ty_generics), VAR(expecting), VAR(visit_newtype_struct), VAR(var), VAR(visit_seq), VAR(dispatch)));
+    return fragment::Fragment::block(QUOTE("#visitor #dispatch", VAR(visitor), VAR(dispatch)));
 }
 
 fragment::Fragment deserialize_seq(const syntax::TokenStream& type_path, const Parameters& params,

@@ -185,37 +185,15 @@ TEST(DeStructBody, SequenceLengthTexts) {
 TEST(DeStructBody, NewtypeStructReadsOrDrainsItsField) {
     struct Case {
         const char* item;
-        const char* method;
+        const char* body;
     } cases[] = {
-        {"struct N(u8);", R"(
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where __E: _vorle::Deserializer<'de>,
-            {
-                let __field0: u8 = try!(<u8 as _vorle::Deserialize>::deserialize(__e));
-                _vorle::export::Ok(N(__field0))
-            }
-        )"},
-        {R"(struct N(#[vorle(deserialize_with = "f")] u8);)", R"(
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where __E: _vorle::Deserializer<'de>,
-            {
-                let __field0: u8 = try!(f(__e));
-                _vorle::export::Ok(N(__field0))
-            }
-        )"},
+        {"struct N(u8);", "let __field0: u8 = try!(<u8 as _vorle::Deserialize>::deserialize(__e));"},
+        {R"(struct N(#[vorle(deserialize_with = "f")] u8);)", "let __field0: u8 = try!(f(__e));"},
         // Not read: the inner value is drained and the field gets its default,
         // as in `visit_seq`.
         {"struct N<T>(#[vorle(skip_deserializing)] T);", R"(
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where __E: _vorle::Deserializer<'de>,
-            {
-                try!(<_vorle::de::IgnoredAny as _vorle::Deserialize>::deserialize(__e));
-                let __field0: T = _vorle::export::Default::default();
-                _vorle::export::Ok(N(__field0))
-            }
+            try!(<_vorle::de::IgnoredAny as _vorle::Deserialize>::deserialize(__e));
+            let __field0: T = _vorle::export::Default::default();
         )"},
     };
     for (const auto& c : cases) {
@@ -223,7 +201,12 @@ TEST(DeStructBody, NewtypeStructReadsOrDrainsItsField) {
         auto b = build(c.item);
         const auto& cont = *b.m.cont;
         auto path = de::construct_path(b.params, nullptr);
-        EXPECT_TOKENS(de::deserialize_newtype_struct(path, b.params, cont.data.fields[0], cont.attrs), c.method);
+        EXPECT_TOKENS(de::deserialize_newtype_struct(path, b.params, cont.data.fields[0], cont.attrs), std::string(R"(
+            #[inline]
+            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
+            where __E: _vorle::Deserializer<'de>,
+            {
+        )") + c.body + "_vorle::export::Ok(N(__field0)) }");
     }
     auto body = body_of("struct N(u8);");
     EXPECT_TRUE(contains(body, R"(_vorle::Deserializer::deserialize_newtype_struct(__deserializer, "N", )" + visitor("N") + ")"));
@@ -491,6 +474,10 @@ TEST(DeStructSpans, FieldCallsCarryTheFieldStart) {
         // struct=1 N=2 ()=3 u8=4
         {"struct N(u8);", "as _vorle::Deserialize>::deserialize", {4}},
         {"struct T(u8, u16);", "_vorle::de::SeqAccess::next_element::<", {4, 6}},
+        // A wrapper is not the field's type: its read is the call site's.
+        // struct=1 T=2 ()=3 #=4 []=5 vorle=6 ()=7 deserialize_with=8 ==9 "f"=10 u8=11 ,=12 u8=13
+        {R"(struct T(#[vorle(deserialize_with = "f")] u8, u8);)", "_vorle::de::SeqAccess::next_element::<", {0, 13}},
+        {R"(struct S { #[vorle(deserialize_with = "f")] a: u8 })", "_vorle::de::MapAccess::next_value::<", {0, 0}},
         // enum=1 E=2 {}=3 V=4 ()=5 u8=6
         {"enum E { V(u8, u8) }", "_vorle::de::SeqAccess::next_element::<", {6, 8}},
     };
