@@ -1,15 +1,14 @@
-//! Derives `Serialize` on the types of a small order system and prints the
-//! serializer calls each value makes, as the `vorle_test` token format
-//! checked them; a customer, which derives `Deserialize` too, is read back
-//! from its tokens.
+//! Derives `Serialize` and `Deserialize` on the types of a small order
+//! system, prints the serializer calls each value makes, as the `vorle_test`
+//! token format checked them, and reads the values back from those tokens.
 #![deny(warnings)]
 
 use std::collections::BTreeMap;
 use std::fmt::Debug;
-use vorle::{Deserialize, Serialize, Serializer};
+use vorle::{Deserialize, Serialize};
 use vorle_test::{assert_ser_tokens, from_tokens, Token};
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 #[vorle(rename_all = "camelCase")]
 struct Order {
     order_id: u64,
@@ -31,23 +30,37 @@ struct Customer {
     password_hash: String,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 #[vorle(tag = "kind", rename_all = "lowercase")]
 enum Item {
     Book { title: String, isbn: String },
     Gadget {
         name: String,
-        #[vorle(serialize_with = "as_price")]
+        #[vorle(with = "price")]
         price_cents: u32,
     },
 }
 
 /// Prices travel as text with two decimals.
-fn as_price<S: Serializer>(cents: &u32, s: S) -> Result<S::Ok, S::Error> {
-    s.serialize_str(&format!("{}.{:02}", cents / 100, cents % 100))
+mod price {
+    use vorle::de::Error as _;
+    use vorle::{Deserialize, Deserializer, Serializer};
+
+    pub fn serialize<S: Serializer>(cents: &u32, s: S) -> Result<S::Ok, S::Error> {
+        s.serialize_str(&format!("{}.{:02}", cents / 100, cents % 100))
+    }
+
+    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<u32, D::Error> {
+        let text = String::deserialize(d)?;
+        let parsed = text.split_once('.').and_then(|(units, hundredths)| {
+            let hundredths = if hundredths.len() == 2 { hundredths.parse::<u32>().ok()? } else { return None };
+            Some(units.parse::<u32>().ok()? * 100 + hundredths)
+        });
+        parsed.ok_or_else(|| D::Error::custom(format_args!("not a price: {:?}", text)))
+    }
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 enum Status {
     Pending,
     Shipped { carrier: String },
@@ -55,8 +68,9 @@ enum Status {
 }
 
 /// Serializes `value` against `tokens` (panicking at the first call that
-/// differs) and prints the calls, nested as the compounds are.
-fn show<T: Serialize>(title: &str, value: &T, tokens: &[Token]) {
+/// differs), prints the calls, nested as the compounds are, and returns what
+/// reading the tokens back gives.
+fn show<'de, T: Serialize + Deserialize<'de> + Debug>(title: &str, value: &T, tokens: &'de [Token<'de>]) -> T {
     assert_ser_tokens(value, tokens);
     println!("{}:", title);
     let mut depth = 1;
@@ -81,13 +95,6 @@ fn show<T: Serialize>(title: &str, value: &T, tokens: &[Token]) {
             depth += 1;
         }
     }
-    println!();
-}
-
-/// Shows `value` as `show` does and returns what reading the tokens back
-/// gives.
-fn round_trip<'de, T: Serialize + Deserialize<'de> + Debug>(title: &str, value: &T, tokens: &'de [Token<'de>]) -> T {
-    show(title, value, tokens);
     let read = from_tokens(tokens).unwrap_or_else(|e| panic!("{}: reading back failed: {}", title, e));
     println!("  read back: {:?}", read);
     println!();
@@ -95,18 +102,9 @@ fn round_trip<'de, T: Serialize + Deserialize<'de> + Debug>(title: &str, value: 
 }
 
 fn main() {
-    let customer = Customer { name: "Ada".into(), password_hash: "x1f...".into() };
-    let read = round_trip(
-        "A customer, written and read back",
-        &customer,
-        &[Token::Struct { name: "Customer", len: 1 }, Token::Field("name"), Token::Str("Ada"), Token::StructEnd],
-    );
-    // Everything but the password hash came back.
-    assert_eq!(read, Customer { password_hash: String::new(), ..customer.clone() });
-
     let order = Order {
         order_id: 1042,
-        customer: customer.clone(),
+        customer: Customer { name: "Ada".into(), password_hash: "x1f...".into() },
         items: vec![
             Item::Book { title: "Dune".into(), isbn: "978-0441013593".into() },
             Item::Gadget { name: "Lamp".into(), price_cents: 1999 },
@@ -115,7 +113,7 @@ fn main() {
         status: Status::Shipped { carrier: "Post".into() },
         labels: [("channel".to_string(), "web".to_string())].into_iter().collect(),
     };
-    show(
+    let read = show(
         "An order (flattened labels make it a map)",
         &order,
         &[
@@ -156,10 +154,18 @@ fn main() {
             Token::MapEnd,
         ],
     );
-    show("A pending status", &Status::Pending, &[Token::UnitVariant { name: "Status", index: 0, variant: "Pending" }]);
-    show(
+    // Everything but the password hash came back.
+    let expected = Order { customer: Customer { password_hash: String::new(), ..order.customer.clone() }, ..order };
+    assert_eq!(read, expected);
+
+    let pending = Status::Pending;
+    let read = show("A pending status", &pending, &[Token::UnitVariant { name: "Status", index: 0, variant: "Pending" }]);
+    assert_eq!(read, pending);
+    let cancelled = Status::Cancelled("out of stock".into());
+    let read = show(
         "A cancelled status",
-        &Status::Cancelled("out of stock".into()),
+        &cancelled,
         &[Token::NewtypeVariant { name: "Status", index: 2, variant: "Cancelled" }, Token::Str("out of stock")],
     );
+    assert_eq!(read, cancelled);
 }
