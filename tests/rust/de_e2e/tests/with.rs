@@ -162,3 +162,47 @@ fn borrow_on_cow_borrows_from_borrowed_input_only() {
         "invalid value: byte array, expected a string",
     );
 }
+
+fn pair<'de, D: Deserializer<'de>>(d: D) -> Result<(u8, u8), D::Error> {
+    let s = String::deserialize(d)?;
+    let (a, b) = s.split_once(',').ok_or_else(|| D::Error::custom("not a pair"))?;
+    let num = |t: &str| t.parse::<u8>().map_err(|_| D::Error::custom("not a number"));
+    Ok((num(a)?, num(b)?))
+}
+
+fn nothing<'de, D: Deserializer<'de>>(d: D) -> Result<(), D::Error> {
+    String::deserialize(d).map(drop)
+}
+
+/// A variant's function reads all its fields at once.
+#[derive(Deserialize, Debug, PartialEq)]
+enum Shape<T> {
+    #[vorle(deserialize_with = "nothing")]
+    Unit,
+    #[vorle(deserialize_with = "decimal")]
+    New(u32),
+    #[vorle(deserialize_with = "pair")]
+    Tuple(u8, u8),
+    #[vorle(deserialize_with = "decimal")]
+    One { n: u32 },
+    #[vorle(deserialize_with = "pair")]
+    Two { a: u8, b: u8 },
+    Plain(T),
+}
+
+#[test]
+fn variants_read_through_the_function() {
+    let variant = |index, variant| Token::NewtypeVariant { name: "Shape", index, variant };
+    let cases = [
+        (Shape::Unit, variant(0, "Unit"), "ignored"),
+        (Shape::New(12), variant(1, "New"), "12"),
+        (Shape::Tuple(1, 2), variant(2, "Tuple"), "1,2"),
+        (Shape::One { n: 3 }, variant(3, "One"), "3"),
+        (Shape::Two { a: 4, b: 5 }, variant(4, "Two"), "4,5"),
+    ];
+    for (value, token, text) in cases {
+        assert_de_tokens::<Shape<bool>>(&value, &[token, Token::Str(text)]);
+    }
+    assert_de_tokens(&Shape::Plain(true), &[variant(5, "Plain"), Token::Bool(true)]);
+    assert_de_tokens_error::<Shape<bool>>(&[variant(4, "Two"), Token::Str("4")], "not a pair");
+}
