@@ -210,120 +210,15 @@ fn try_from_reports_the_conversion_error() {
     assert_de_tokens_error::<Small>(&[Token::U16(300)], "300 does not fit");
 }
 
-/// `enum Flat { V { a: u8, #[vorle(flatten)] rest: BTreeMap<String, u8> } }`,
-/// externally tagged: the variant is a newtype variant holding a map.
-#[derive(Debug, PartialEq)]
+/// Externally tagged, the variant with a flattened field is a newtype
+/// variant holding a map.
+#[derive(Debug, PartialEq, vorle::Serialize, vorle::Deserialize)]
 enum Flat {
-    V { a: u8, rest: BTreeMap<String, u8> },
-}
-
-impl _vorle::Serialize for Flat {
-    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-    where
-        __S: _vorle::Serializer,
-    {
-        match *self {
-            Flat::V { ref a, ref rest } => {
-                struct __EnumFlatten<'__a> {
-                    data: (&'__a u8, &'__a BTreeMap<String, u8>,),
-                    phantom: _vorle::export::PhantomData<Flat>,
-                }
-                impl<'__a> _vorle::Serialize for __EnumFlatten<'__a> {
-                    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-                    where
-                        __S: _vorle::Serializer,
-                    {
-                        let (a, rest,) = self.data;
-                        let mut __vorle_state = r#try!(_vorle::Serializer::serialize_map(__serializer, _vorle::export::None));
-                        r#try!(_vorle::ser::SerializeMap::serialize_entry(&mut __vorle_state, "a", a));
-                        r#try!(_vorle::Serialize::serialize(&rest, _vorle::private::ser::FlatMapSerializer(&mut __vorle_state)));
-                        _vorle::ser::SerializeMap::end(__vorle_state)
-                    }
-                }
-                _vorle::Serializer::serialize_newtype_variant(
-                    __serializer,
-                    "Flat",
-                    0u32,
-                    "V",
-                    &__EnumFlatten { data: (a, rest,), phantom: _vorle::export::PhantomData::<Flat> },
-                )
-            }
-        }
-    }
-}
-
-impl<'de> _vorle::Deserialize<'de> for Flat {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        identifier! {
-            variant "variant index 0 <= i < 1",
-            0u64 "V" b"V" => __field0,
-        }
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<Flat>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = Flat;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "enum Flat")
-            }
-            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::EnumAccess<'de>,
-            {
-                match r#try!(_vorle::de::EnumAccess::variant(__data)) {
-                    (__Field::__field0, __variant) => {
-                        struct __Visitor<'de> {
-                            marker: _vorle::export::PhantomData<Flat>,
-                            lifetime: _vorle::export::PhantomData<&'de ()>,
-                        }
-                        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-                            type Value = Flat;
-                            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                                _vorle::export::Formatter::write_str(__formatter, "struct variant Flat::V")
-                            }
-                            // Stands in for the collecting map visitor of the flatten tests.
-                            #[inline]
-                            fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-                            where
-                                __A: _vorle::de::MapAccess<'de>,
-                            {
-                                let mut rest = BTreeMap::new();
-                                while let _vorle::export::Some(__key) = r#try!(_vorle::de::MapAccess::next_key::<String>(&mut __map)) {
-                                    rest.insert(__key, r#try!(_vorle::de::MapAccess::next_value::<u8>(&mut __map)));
-                                }
-                                let a = r#try!(rest.remove("a").ok_or_else(|| <__A::Error as _vorle::de::Error>::missing_field("a")));
-                                _vorle::export::Ok(Flat::V { a, rest })
-                            }
-                        }
-                        impl<'de> _vorle::de::DeserializeSeed<'de> for __Visitor<'de> {
-                            type Value = Flat;
-                            fn deserialize<__D>(self, __deserializer: __D) -> _vorle::export::Result<Self::Value, __D::Error>
-                            where
-                                __D: _vorle::Deserializer<'de>,
-                            {
-                                _vorle::Deserializer::deserialize_map(__deserializer, self)
-                            }
-                        }
-                        _vorle::de::VariantAccess::newtype_variant_seed(
-                            __variant,
-                            __Visitor { marker: _vorle::export::PhantomData::<Flat>, lifetime: _vorle::export::PhantomData },
-                        )
-                    }
-                }
-            }
-        }
-        const VARIANTS: &'static [&'static str] = &["V"];
-        _vorle::Deserializer::deserialize_enum(
-            __deserializer,
-            "Flat",
-            VARIANTS,
-            __Visitor { marker: _vorle::export::PhantomData::<Flat>, lifetime: _vorle::export::PhantomData },
-        )
-    }
+    V {
+        a: u8,
+        #[vorle(flatten)]
+        rest: BTreeMap<String, u8>,
+    },
 }
 
 #[test]
@@ -340,44 +235,9 @@ fn a_flattened_struct_variant_is_a_newtype_variant_holding_a_map() {
     assert_de_tokens(&value, &as_struct_variant);
 }
 
-/// `enum Void {}`: reading it always fails in the identifier.
-#[derive(Debug)]
+/// Reading it always fails in the identifier.
+#[derive(Debug, vorle::Deserialize)]
 enum Void {}
-
-impl<'de> _vorle::Deserialize<'de> for Void {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        identifier! { variant "variant index 0 <= i < 0", }
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<Void>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = Void;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "enum Void")
-            }
-            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::EnumAccess<'de>,
-            {
-                _vorle::export::Result::map(
-                    _vorle::de::EnumAccess::variant::<__Field>(__data),
-                    |(__impossible, _)| match __impossible {},
-                )
-            }
-        }
-        const VARIANTS: &'static [&'static str] = &[];
-        _vorle::Deserializer::deserialize_enum(
-            __deserializer,
-            "Void",
-            VARIANTS,
-            __Visitor { marker: _vorle::export::PhantomData::<Void>, lifetime: _vorle::export::PhantomData },
-        )
-    }
-}
 
 #[test]
 fn an_enum_without_variants() {

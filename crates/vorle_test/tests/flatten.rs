@@ -1,14 +1,6 @@
 //! Flattened fields: written through `FlatMapSerializer`, collected as
 //! content and read back through `FlatMapDeserializer`.
 
-// Derived code's shapes, copied as they are.
-#![allow(clippy::identity_op, clippy::redundant_static_lifetimes)]
-
-extern crate vorle as _vorle;
-
-#[macro_use]
-mod common;
-
 use std::collections::BTreeMap;
 use std::marker::PhantomData;
 use vorle::private::de::{Content, FlatMapDeserializer};
@@ -22,70 +14,10 @@ struct Inner {
     x: u8,
 }
 
-/// `enum Choice { A(u8), B }`, externally tagged.
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, Serialize, Deserialize)]
 enum Choice {
     A(u8),
     B,
-}
-
-impl _vorle::Serialize for Choice {
-    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-    where
-        __S: _vorle::Serializer,
-    {
-        match *self {
-            Choice::A(ref __field0) => {
-                _vorle::Serializer::serialize_newtype_variant(__serializer, "Choice", 0u32, "A", __field0,)
-            }
-            Choice::B => _vorle::Serializer::serialize_unit_variant(__serializer, "Choice", 1u32, "B",),
-        }
-    }
-}
-
-impl<'de> _vorle::Deserialize<'de> for Choice {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        identifier! {
-            variant "variant index 0 <= i < 2",
-            0u64 "A" b"A" => __field0,
-            1u64 "B" b"B" => __field1,
-        }
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<Choice>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = Choice;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "enum Choice")
-            }
-            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::EnumAccess<'de>,
-            {
-                match r#try!(_vorle::de::EnumAccess::variant(__data)) {
-                    (__Field::__field0, __variant) => _vorle::export::Result::map(
-                        _vorle::de::VariantAccess::newtype_variant::<u8>(__variant),
-                        Choice::A,
-                    ),
-                    (__Field::__field1, __variant) => {
-                        r#try!(_vorle::de::VariantAccess::unit_variant(__variant));
-                        _vorle::export::Ok(Choice::B)
-                    }
-                }
-            }
-        }
-        const VARIANTS: &'static [&'static str] = &["A", "B"];
-        _vorle::Deserializer::deserialize_enum(
-            __deserializer,
-            "Choice",
-            VARIANTS,
-            __Visitor { marker: _vorle::export::PhantomData::<Choice>, lifetime: _vorle::export::PhantomData },
-        )
-    }
 }
 
 #[derive(Debug, PartialEq, Serialize, Deserialize)]
