@@ -25,3 +25,28 @@ struct Newtype(NotDeserialize);
 struct Transparent {
     bad: NotDeserialize,
 }
+
+#[derive(Deserialize)]
+enum Enum {
+    Newtype(NotDeserialize),
+    Tuple(u8, NotDeserialize),
+    Struct { bad: NotDeserialize },
+}
+
+#[derive(Deserialize)]
+#[vorle(tag = "t")]
+enum Internal {
+    Newtype(NotDeserialize),
+}
+
+#[derive(Deserialize)]
+#[vorle(untagged)]
+enum Untagged {
+    Newtype(NotDeserialize),
+}
+
+#[derive(Deserialize)]
+#[vorle(tag = "t", content = "c")]
+enum Adjacent {
+    Newtype(NotDeserialize),
+}
