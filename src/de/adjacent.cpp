@@ -4,6 +4,7 @@
 #include "de/identifier.hpp"
 #include "de/struct.hpp"
 #include "de/variant.hpp"
+#include "de/visitor.hpp"
 #include "syntax/quote.hpp"
 
 namespace de {
@@ -95,7 +96,6 @@ fragment::Fragment deserialize_adjacently_tagged_enum(const Parameters& params,
     auto content_lit = syntax::Literal::string(content);
     const syntax::Arg tag_("tag", tag_lit);
     const syntax::Arg content_("content", content_lit);
-    auto expecting = syntax::Literal::string("adjacently tagged enum " + params.type_name());
     auto type_name = syntax::Literal::string(cattrs.name().deserialize_name());
 
     auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
@@ -204,6 +204,27 @@ fragment::Fragment deserialize_adjacently_tagged_enum(const Parameters& params,
         }
     )");
 
+    auto visitor_methods = QUOTE(R"(
+        fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+        where
+            __A: _vorle::de::MapAccess<#delife>,
+        {
+            match #next_key {
+                #tag_first
+                #content_first
+                #no_key
+            }
+        }
+        fn visit_seq<__A>(self, mut __seq: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+        where
+            __A: _vorle::de::SeqAccess<#delife>,
+        {
+            #visit_seq_body
+        }
+    )", VAR(delife), VAR(next_key), VAR(tag_first), VAR(content_first), VAR(no_key), VAR(visit_seq_body));
+    auto visitor_items = visitor_impl(params, "adjacently tagged enum " + params.type_name(), visitor_methods);
+    auto visitor_value = visitor_expr(params);
+
     return fragment::Fragment::block(QUOTE(R"(
         #variant_visitor
         #variants_stmt
@@ -223,45 +244,17 @@ fragment::Fragment deserialize_adjacently_tagged_enum(const Parameters& params,
                 }
             }
         }
-        struct __Visitor #de_impl_generics #where_clause {
-            marker: _vorle::export::PhantomData<#this #ty_generics>,
-            lifetime: _vorle::export::PhantomData<&#delife ()>,
-        }
-        impl #de_impl_generics _vorle::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
-            type Value = #this #ty_generics;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, #expecting)
-            }
-            fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::MapAccess<#delife>,
-            {
-                match #next_key {
-                    #tag_first
-                    #content_first
-                    #no_key
-                }
-            }
-            fn visit_seq<__A>(self, mut __seq: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::SeqAccess<#delife>,
-            {
-                #visit_seq_body
-            }
-        }
+        #visitor_items
         const FIELDS: &'static [&'static str] = &[#tag, #content];
         _vorle::Deserializer::deserialize_struct(
             __deserializer,
             #type_name,
             FIELDS,
-            __Visitor {
-                marker: _vorle::export::PhantomData::<#this #ty_generics>,
-                lifetime: _vorle::export::PhantomData,
-            },
+            #visitor_value,
         )
     )", VAR(variant_visitor), VAR(variants_stmt), VAR(de_impl_generics), VAR(where_clause), this_, VAR(ty_generics),
-        VAR(delife), VAR(de_ty_generics), VAR(variant_arms), VAR(expecting), VAR(next_key), VAR(tag_first),
-        VAR(content_first), VAR(no_key), VAR(visit_seq_body), tag_, content_, VAR(type_name)));
+        VAR(delife), VAR(de_ty_generics), VAR(variant_arms), VAR(visitor_items), tag_, content_, VAR(type_name),
+        VAR(visitor_value)));
 }
 
 }  // namespace de

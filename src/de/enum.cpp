@@ -4,6 +4,7 @@
 #include "de/buffered.hpp"
 #include "de/identifier.hpp"
 #include "de/variant.hpp"
+#include "de/visitor.hpp"
 #include "panic.hpp"
 #include "syntax/quote.hpp"
 
@@ -49,9 +50,7 @@ VariantEnum prepare_enum_variant_enum(const std::vector<internals::ast::Variant>
 fragment::Fragment deserialize_externally_tagged_enum(const Parameters& params,
                                                       const std::vector<internals::ast::Variant>& variants,
                                                       const internals::attr::Container& cattrs) {
-    auto [de_impl_generics, de_ty_generics, ty_generics, where_clause] = split_with_de_lifetime(params);
     auto delife = params.borrowed_lifetimes.de_lifetime();
-    auto expecting = syntax::Literal::string("enum " + params.type_name());
     auto type_name = syntax::Literal::string(cattrs.name().deserialize_name());
     auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
 
@@ -74,37 +73,23 @@ fragment::Fragment deserialize_externally_tagged_enum(const Parameters& params,
             )")
             : QUOTE("match try!(_vorle::de::EnumAccess::variant(__data)) { #(#arms)* }", VAR(arms));
 
+    auto visit_enum = QUOTE(R"(
+        fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
+        where
+            __A: _vorle::de::EnumAccess<#delife>,
+        {
+            #match_variant
+        }
+    )", VAR(delife), VAR(match_variant));
+    auto visitor_items = visitor_impl(params, "enum " + params.type_name(), visit_enum);
+    auto visitor_value = visitor_expr(params);
+
     return fragment::Fragment::block(QUOTE(R"(
         #variant_visitor
-        struct __Visitor #de_impl_generics #where_clause {
-            marker: _vorle::export::PhantomData<#this #ty_generics>,
-            lifetime: _vorle::export::PhantomData<&#delife ()>,
-        }
-        impl #de_impl_generics _vorle::de::Visitor<#delife> for __Visitor #de_ty_generics #where_clause {
-            type Value = #this #ty_generics;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, #expecting)
-            }
-            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::EnumAccess<#delife>,
-            {
-                #match_variant
-            }
-        }
+        #visitor_items
         #variants_stmt
-        _vorle::Deserializer::deserialize_enum(
-            __deserializer,
-            #type_name,
-            VARIANTS,
-            __Visitor {
-                marker: _vorle::export::PhantomData::<#this #ty_generics>,
-                lifetime: _vorle::export::PhantomData,
-            },
-        )
-    )", VAR(variant_visitor), VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", params.target_path),
-        VAR(ty_generics), VAR(delife), VAR(de_ty_generics), VAR(expecting), VAR(match_variant), VAR(variants_stmt),
-        VAR(type_name)));
+        _vorle::Deserializer::deserialize_enum(__deserializer, #type_name, VARIANTS, #visitor_value,)
+    )", VAR(variant_visitor), VAR(visitor_items), VAR(variants_stmt), VAR(type_name), VAR(visitor_value)));
 }
 
 }  // namespace de

@@ -3,6 +3,7 @@
 #include "de/identifier.hpp"
 #include "de/map.hpp"
 #include "de/tuple.hpp"
+#include "de/visitor.hpp"
 #include "internals/ast.hpp"
 #include "syntax/quote.hpp"
 

@@ -40,12 +40,6 @@ syntax::TokenStream deserialize_newtype_struct(const syntax::TokenStream& type_p
 syntax::TokenStream construct_path(const Parameters& params, const syntax::Ident* variant);
 // "{Type}::{Variant}", as expecting texts name a variant (`r#` kept).
 std::string variant_text(const Parameters& params, const syntax::Ident& variant);
-// `struct __Visitor` over the item's generics, and its Visitor impl for the
-// target type: `expecting`, then `methods`.
-syntax::TokenStream visitor_impl(const Parameters& params, std::string_view expecting,
-                                 const syntax::TokenStream& methods);
-// `__Visitor { marker: .., lifetime: .., }`.
-syntax::TokenStream visitor_expr(const Parameters& params);
 // The `visit_seq` parameter: `_` when no field is read.
 syntax::TokenStream visitor_var(const std::vector<internals::ast::Field>& fields);
 // `let __default: Self::Value = ..;` for a container default, else nothing.
