@@ -111,8 +111,10 @@ def check(package, features, env=None):
     """Re-checks one package with -Z time-passes; returns {pass: seconds}."""
     os.utime(EXPANDED_SRC if package == "vorle_expanded" else CORPUS_SRC)
     cmd = ["cargo", "+nightly", "rustc", "--offline", "-q", "-p", package, "--profile", "check"]
+    if package == "vorle_expanded":
+        cmd += ["--manifest-path", os.path.join(BENCH, "expanded", "Cargo.toml"), "--target-dir", TARGET]
     if features:
-        cmd += ["--features", features]
+        cmd += ["--no-default-features", "--features", features]
     p = run(cmd + ["--", "-Z", "time-passes"], env=env)
     passes = {}
     for line in p.stderr.splitlines():
@@ -156,20 +158,23 @@ def prepare(env_record, env_timers):
             os.remove(path)
     # Dependencies of every variant, built once.
     for features in ("ours", "noop", "timers"):
-        run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_corpus", "--features", features])
+        run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_corpus", "--no-default-features",
+             "--features", features])
     # One recording run: the output text of every call, for the floor derive
     # and the pre-expanded crate.
     check("vorle_corpus", "timers", env={"VORLE_RECORD": env_record})
-    run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_corpus", "--features", "floor"],
+    run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_corpus", "--no-default-features",
+         "--features", "floor"],
         env={"VORLE_FLOOR_RECORD": env_record})
     expanded = run(["cargo", "+nightly", "rustc", "--offline", "-q", "-p", "vorle_corpus", "--profile", "check",
-                    "--features", "ours", "--", "-Zunpretty=expanded"]).stdout
+                    "--no-default-features", "--features", "ours", "--", "-Zunpretty=expanded"]).stdout
     expanded = strip_helper_attributes(expanded)
     expanded = expanded.replace("macro_rules! try", "macro_rules! r#try")
     expanded = re.sub(r"^use vorle_derive::\{[^}]*\};\n", "", expanded, flags=re.M)
     with open(EXPANDED_SRC, "w") as f:
         f.write(expanded)
-    run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_expanded"])
+    run(["cargo", "+nightly", "check", "--offline", "-q", "--manifest-path",
+         os.path.join(BENCH, "expanded", "Cargo.toml"), "--target-dir", TARGET])
 
 
 def expansion(runs):

@@ -1,5 +1,7 @@
 #include "bridge/wire.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "panic.hpp"
@@ -49,18 +51,33 @@ private:
 
 class Writer {
 public:
-    void u8(std::uint8_t v) { out_ += static_cast<char>(v); }
+    // Writes into spare room it grows by doubling: appending to a string
+    // byte by byte was most of the cost of encoding.
+    void u8(std::uint8_t v) { *room(1) = static_cast<char>(v); }
     void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out_ += static_cast<char>((v >> (8 * i)) & 0xff);
+        char* p = room(4);
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
     }
     void bytes(std::string_view s) {
         u32(static_cast<std::uint32_t>(s.size()));
-        out_ += s;
+        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
     }
-    std::string take() { return std::move(out_); }
+    std::string take() {
+        out_.resize(len_);
+        len_ = 0;
+        return std::move(out_);
+    }
 
 private:
+    char* room(std::size_t n) {
+        if (out_.size() - len_ < n) out_.resize(std::max({out_.size() * 2, len_ + n, std::size_t{4096}}));
+        char* p = out_.data() + len_;
+        len_ += n;
+        return p;
+    }
+
     std::string out_;
+    std::size_t len_ = 0;
 };
 
 void encode_into(Writer& w, const TokenStream& ts) {

@@ -93,9 +93,10 @@ struct Expansion {
         for (const auto& n : nodes) {
             switch (n.kind) {
                 case Node::Kind::Token: {
-                    TokenTree tt = n.token;
-                    set_span(tt, span);
-                    out.push(std::move(tt));
+                    // Copied in place: a copy and a move of a token tree
+                    // are each a visit of its alternatives.
+                    auto& trees = out.trees();
+                    set_span(trees.emplace_back(n.token), span);
                     break;
                 }
                 case Node::Kind::Var: {
@@ -106,6 +107,7 @@ struct Expansion {
                 }
                 case Node::Kind::Group: {
                     TokenStream inner;
+                    inner.reserve(n.children.size());
                     run(n.children, inner);
                     out.push(Group(n.delimiter, std::move(inner), span));
                     break;
@@ -152,6 +154,7 @@ Template::Template(std::string_view text) {
 
 TokenStream Template::expand(std::initializer_list<Arg> args, Span span) const {
     TokenStream out;
+    out.reserve(nodes_.size());
     Expansion{args, span}.run(nodes_, out);
     return out;
 }
