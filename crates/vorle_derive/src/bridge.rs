@@ -38,8 +38,12 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
         spans: vec![Span::call_site()],
         literals: Vec::new(),
     };
+    #[cfg(feature = "timers")]
+    let mut since = ::std::time::Instant::now();
     let mut buf = Vec::new();
     encode(&mut buf, &mut tables, input);
+    #[cfg(feature = "timers")]
+    ::timers::lap(::timers::ENCODE, &mut since);
 
     let mut out: *mut u8 = ::std::ptr::null_mut();
     let mut out_len: usize = 0;
@@ -47,12 +51,17 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
         unsafe { vorle_core_derive(derive as u32, buf.as_ptr(), buf.len(), &mut out, &mut out_len) };
     let bytes = unsafe { ::std::slice::from_raw_parts(out, out_len) }.to_vec();
     unsafe { vorle_core_free(out) };
+    #[cfg(feature = "timers")]
+    ::timers::lap(::timers::CORE, &mut since);
 
     if status != 0 {
         panic!("{}", String::from_utf8_lossy(&bytes));
     }
     let mut reader = Reader { bytes: &bytes, pos: 0 };
-    decode(&mut reader, &tables, false)
+    let output = decode(&mut reader, &tables, false);
+    #[cfg(feature = "timers")]
+    ::timers::lap(::timers::REBUILD, &mut since);
+    output
 }
 
 fn put_u32(buf: &mut Vec<u8>, v: u32) {
