@@ -51,6 +51,17 @@ struct is_alternative : std::false_type {};
 template <class T, class... A>
 struct is_alternative<T, std::variant<A...>> : std::bool_constant<(std::is_same_v<T, A> || ...)> {};
 
+// The members of a sum type `T` holding `Variant v`: built implicitly from
+// an alternative; copies, moves and destructor out of line (ast_members.cpp).
+#define VORLE_SUM_TYPE_(T)                                                                      \
+    template <class A, class = std::enable_if_t<is_alternative<std::decay_t<A>, Variant>::value>> \
+    T(A&& alternative) : v(std::in_place_type<std::decay_t<A>>, std::forward<A>(alternative)) {}  \
+    T(const T& other);                                                                          \
+    T(T&& other) noexcept;                                                                      \
+    T& operator=(const T& other);                                                               \
+    T& operator=(T&& other) noexcept;                                                           \
+    ~T();
+
 // A punctuation token of one or more characters, as one span per character.
 template <char... C>
 struct Op {
@@ -220,13 +231,7 @@ struct TypeParamBound {
     Variant v;
 
     TypeParamBound();
-    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
-    TypeParamBound(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
-    TypeParamBound(const TypeParamBound& other);
-    TypeParamBound(TypeParamBound&& other) noexcept;
-    TypeParamBound& operator=(const TypeParamBound& other);
-    TypeParamBound& operator=(TypeParamBound&& other) noexcept;
-    ~TypeParamBound();
+    VORLE_SUM_TYPE_(TypeParamBound)
 };
 
 struct Macro {
@@ -355,13 +360,7 @@ struct Type {
                                  TypeVerbatim>;
     Variant v;
 
-    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
-    Type(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
-    Type(const Type& other);
-    Type(Type&& other) noexcept;
-    Type& operator=(const Type& other);
-    Type& operator=(Type&& other) noexcept;
-    ~Type();
+    VORLE_SUM_TYPE_(Type)
 
     template <class T>
     const T* get_if() const {
@@ -401,13 +400,7 @@ struct GenericArgument {
     Variant v;
 
     GenericArgument();
-    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
-    GenericArgument(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
-    GenericArgument(const GenericArgument& other);
-    GenericArgument(GenericArgument&& other) noexcept;
-    GenericArgument& operator=(const GenericArgument& other);
-    GenericArgument& operator=(GenericArgument&& other) noexcept;
-    ~GenericArgument();
+    VORLE_SUM_TYPE_(GenericArgument)
 };
 
 struct LifetimeParam {
@@ -441,13 +434,7 @@ struct GenericParam {
     Variant v;
 
     GenericParam();
-    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
-    GenericParam(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
-    GenericParam(const GenericParam& other);
-    GenericParam(GenericParam&& other) noexcept;
-    GenericParam& operator=(const GenericParam& other);
-    GenericParam& operator=(GenericParam&& other) noexcept;
-    ~GenericParam();
+    VORLE_SUM_TYPE_(GenericParam)
 };
 
 struct PredicateType {
@@ -467,13 +454,7 @@ struct WherePredicate {
     using Variant = std::variant<PredicateType, PredicateLifetime>;
     Variant v;
 
-    template <class T, class = std::enable_if_t<is_alternative<std::decay_t<T>, Variant>::value>>
-    WherePredicate(T&& alternative) : v(std::in_place_type<std::decay_t<T>>, std::forward<T>(alternative)) {}  // NOLINT
-    WherePredicate(const WherePredicate& other);
-    WherePredicate(WherePredicate&& other) noexcept;
-    WherePredicate& operator=(const WherePredicate& other);
-    WherePredicate& operator=(WherePredicate&& other) noexcept;
-    ~WherePredicate();
+    VORLE_SUM_TYPE_(WherePredicate)
 
     // `#ty: #bound` with one plain trait bound.
     static WherePredicate bound(Type ty, Path bound);
@@ -588,3 +569,5 @@ struct Member {
 };
 
 }  // namespace syntax
+
+#undef VORLE_SUM_TYPE_
