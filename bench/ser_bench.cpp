@@ -2,70 +2,12 @@
 // The items are lexed and parsed once; each iteration expands one of them.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "panic.hpp"
+#include "items.hpp"
 #include "ser/ser.hpp"
-#include "syntax/lex.hpp"
-#include "syntax/parse.hpp"
 
 namespace {
 
-// Twenty fields, most with attributes.
-std::string wide_struct() {
-    std::string s = "#[vorle(rename_all = \"camelCase\", tag = \"type\")] pub struct Wide<'a, T: Clone> {\n";
-    const char* attrs[] = {
-        "",
-        "#[vorle(rename = \"renamed\")]",
-        "#[vorle(skip_serializing_if = \"Option::is_none\")]",
-        "#[vorle(serialize_with = \"crate::ser_fn\")]",
-        "#[vorle(skip_serializing)]",
-        "/// documented\n#[vorle(with = \"crate::module\")]",
-        "#[vorle(bound = \"T: Clone\")]",
-    };
-    const char* types[] = {"u8", "String", "Option<T>", "Vec<&'a str>", "std::collections::BTreeMap<String, T>"};
-    for (int i = 0; i < 20; ++i)
-        s +=
-            std::string("    ") + attrs[i % 7] + " pub field_number_" + std::to_string(i) + ": " + types[i % 5] + ",\n";
-    return s + "}";
-}
-
-// Twenty variants: unit, newtype, tuple and struct, some with attributes.
-std::string wide_enum() {
-    std::string s = "#[vorle(rename_all = \"snake_case\")] enum Mixed<T> {\n";
-    for (int i = 0; i < 20; ++i) {
-        std::string name = "Variant" + std::to_string(i);
-        switch (i % 5) {
-            case 0: s += "    " + name + ",\n"; break;
-            case 1: s += "    #[vorle(rename = \"n" + std::to_string(i) + "\")] " + name + "(T),\n"; break;
-            case 2: s += "    " + name + "(u8, #[vorle(skip_serializing_if = \"is_zero\")] u16, String),\n"; break;
-            case 3: s += "    " + name + " { a: T, #[vorle(skip_serializing)] b: u8, c: Vec<String> },\n"; break;
-            case 4: s += "    #[vorle(serialize_with = \"crate::f\")] " + name + " { x: u32, y: u32 },\n"; break;
-        }
-    }
-    return s + "}";
-}
-
-const char* const small_items[] = {
-    "struct Unit;",
-    "pub struct Meters(pub f64);",
-    "struct Pair<A, B>(A, B);",
-    "#[vorle(tag = \"t\", content = \"c\")] enum Adj<T> { A(T), B { x: u8, y: T }, C(u8, u8) }",
-    "#[vorle(untagged)] enum Any { Int(i64), Text(String), List(Vec<Any>) }",
-    "#[vorle(remote = \"other::Point\")] pub struct PointDef { #[vorle(getter = \"other::Point::x\")] x: i32, y: i32 }",
-    "struct Outer { a: u8, #[vorle(flatten)] rest: std::collections::BTreeMap<String, u8> }",
-    "enum Flat { V { a: u8, #[vorle(flatten)] inner: Inner } }",
-    "#[repr(C, packed)] struct Packed { a: u8, b: u32 }",
-    "#[vorle(transparent)] struct Id { id: u64, #[vorle(skip)] marker: std::marker::PhantomData<u8> }",
-};
-
-syntax::DeriveInput parse(const std::string& text) {
-    auto tokens = syntax::lex(text);
-    if (!tokens) panic("bench item does not lex: " + tokens.error().message);
-    auto input = syntax::parse_derive_input(*tokens);
-    if (!input) panic("bench item does not parse: " + input.error().message);
-    return std::move(*input);
-}
+using bench::parse;
 
 void expand(benchmark::State& state, const syntax::DeriveInput& input) {
     for (auto _ : state) {
@@ -76,21 +18,30 @@ void expand(benchmark::State& state, const syntax::DeriveInput& input) {
 }
 
 void BM_SerStruct20Fields(benchmark::State& state) {
-    const auto input = parse(wide_struct());
+    const auto input = parse(bench::wide_struct());
     expand(state, input);
 }
 BENCHMARK(BM_SerStruct20Fields);
 
 void BM_SerEnum20Variants(benchmark::State& state) {
-    const auto input = parse(wide_enum());
+    const auto input = parse(bench::wide_enum());
     expand(state, input);
 }
 BENCHMARK(BM_SerEnum20Variants);
 
+void BM_SerEnum20VariantsIn(benchmark::State& state, const char* repr, bool tuples) {
+    const auto input = parse(bench::wide_enum_in(repr, tuples));
+    expand(state, input);
+}
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, external, "", true);
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, internal, "tag = \"t\"", false);
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, adjacent, "tag = \"t\", content = \"c\"", true);
+BENCHMARK_CAPTURE(BM_SerEnum20VariantsIn, untagged, "untagged", true);
+
 // One pass over the small items; items per second counts each of them.
 void BM_SerSmallCorpus(benchmark::State& state) {
     std::vector<syntax::DeriveInput> inputs;
-    for (const char* item : small_items) inputs.push_back(parse(item));
+    for (const char* item : bench::small_items) inputs.push_back(parse(item));
     for (auto _ : state)
         for (const auto& input : inputs) {
             auto out = ser::expand_derive_serialize(input);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the derive crate and runs the example crate that uses it: it derives
-# Serialize on a few types and prints the serializer calls they make.
+# Serialize and Deserialize on a few types, prints the serializer calls they
+# make and reads the values back from them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v cargo >/dev/null 2>&1 || { echo "error: 'cargo' is required but not installed" >&2; exit 1; }

@@ -2,6 +2,7 @@
 // that braced structs share.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,5 +32,19 @@ fragment::Fragment deserialize_seq(const syntax::TokenStream& type_path, const P
 syntax::TokenStream deserialize_newtype_struct(const syntax::TokenStream& type_path, const Parameters& params,
                                                const internals::ast::Field& field,
                                                const internals::attr::Container& cattrs);
+
+// Shared with the braced-struct generator.
+
+// The path a body builds its value with: the mirror when fields have
+// getters (converted afterwards), else the target; then `::variant`.
+syntax::TokenStream construct_path(const Parameters& params, const syntax::Ident* variant);
+// "{Type}::{Variant}", as expecting texts name a variant (`r#` kept).
+std::string variant_text(const Parameters& params, const syntax::Ident& variant);
+// The `visit_seq` parameter: `_` when no field is read.
+syntax::TokenStream visitor_var(const std::vector<internals::ast::Field>& fields);
+// `let __default: Self::Value = ..;` for a container default, else nothing.
+syntax::TokenStream let_default(const internals::attr::Container& cattrs);
+// `Into::<#this #ty_generics>::into(value)` when fields have getters.
+syntax::TokenStream into_target(const Parameters& params, syntax::TokenStream value);
 
 }  // namespace de

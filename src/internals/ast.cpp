@@ -135,4 +135,9 @@ syntax::Span field_span(const Field& field) {
     return ty.is_empty() ? syntax::call_site : syntax::span_of(ty.front());
 }
 
+syntax::Span variant_span(const Variant& variant) {
+    const syntax::Variant& v = *variant.syntax;
+    return v.attrs.empty() ? v.ident.span : v.attrs.front().pound.span();
+}
+
 }  // namespace internals::ast

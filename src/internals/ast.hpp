@@ -81,6 +81,8 @@ std::vector<Field> fields_from_ast(const ctxt::Ctxt& cx, const syntax::DeriveInp
 // Where the printed field starts: the span the field's runtime calls carry in
 // both expansions, so that a type error in them points at the field.
 syntax::Span field_span(const Field& field);
+// Where the printed variant starts, likewise for a call made for the variant.
+syntax::Span variant_span(const Variant& variant);
 
 // `ty` with every `Self` outside macro invocations replaced by the item's own
 // type, `Self::X` by `<Item<..>>::X`; the new tokens carry the span of the

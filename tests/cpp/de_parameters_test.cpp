@@ -78,6 +78,9 @@ TEST(DeGenerics, BoundsInOrder) {
         {"#[vorle(default)] struct S<T, U> { #[vorle(bound(deserialize = \"U: Tr\"))] u: U, t: T }",
          "where U: Tr, S<T, U> : _vorle::export::Default, T: _vorle::Deserialize<'de>"},
         {"#[vorle(default = \"make\")] struct S<T> { t: T }", "where T: _vorle::Deserialize<'de>"},
+        // The self bound of a remote container names the mirror, as written.
+        {"#[vorle(remote = \"other::Dur\", default)] struct DurDef<T> { t: T }",
+         "where DurDef<T> : _vorle::export::Default, T: _vorle::Deserialize<'de>"},
         {"struct S<T, D> { t: T, #[vorle(default)] d: D, #[vorle(default = \"f\")] e: T }",
          "where T: _vorle::Deserialize<'de> , D: _vorle::Deserialize<'de> , D: _vorle::export::Default"},
         // A container bound replaces every inferred one, the self bound too.

@@ -136,8 +136,9 @@ fn remote_fields_getters_and_serialize_with() {
     );
 }
 
-/// `#[vorle(into = "u8", from = "u8")]` on a `Clone` type, and a skipped variant.
-#[derive(Clone, Debug, PartialEq)]
+/// Converted through `u8` both ways, and a variant the conversion reaches.
+#[derive(Clone, Debug, PartialEq, vorle::Serialize, vorle::Deserialize)]
+#[vorle(into = "u8", from = "u8")]
 enum Level {
     Low,
     #[allow(dead_code)]
@@ -156,24 +157,6 @@ impl From<Level> for u8 {
 impl From<u8> for Level {
     fn from(v: u8) -> Level {
         if v == 0 { Level::Low } else { Level::Hidden(v) }
-    }
-}
-
-impl _vorle::Serialize for Level {
-    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-    where
-        __S: _vorle::Serializer,
-    {
-        _vorle::Serialize::serialize(&_vorle::export::Into::<u8>::into(_vorle::export::Clone::clone(self)), __serializer)
-    }
-}
-
-impl<'de> _vorle::Deserialize<'de> for Level {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Result::map(<u8 as _vorle::Deserialize>::deserialize(__deserializer), _vorle::export::From::from)
     }
 }
 
@@ -202,8 +185,8 @@ fn into_from_and_skipped_variants() {
     assert_ser_tokens_error(&Plain(Level::Hidden(1)), &[], "the enum variant Level::Hidden cannot be serialized");
 }
 
-/// `#[vorle(try_from = "u16")] struct Small(u8)`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(try_from = "u16")]
 struct Small(u8);
 
 struct TooBig(u16);
@@ -221,137 +204,21 @@ impl TryFrom<u16> for Small {
     }
 }
 
-impl<'de> _vorle::Deserialize<'de> for Small {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Result::and_then(<u16 as _vorle::Deserialize>::deserialize(__deserializer), |v| {
-            _vorle::export::TryFrom::try_from(v).map_err(_vorle::de::Error::custom)
-        })
-    }
-}
-
 #[test]
 fn try_from_reports_the_conversion_error() {
     assert_de_tokens(&Small(7), &[Token::U16(7)]);
     assert_de_tokens_error::<Small>(&[Token::U16(300)], "300 does not fit");
 }
 
-/// `enum Flat { V { a: u8, #[vorle(flatten)] rest: BTreeMap<String, u8> } }`,
-/// externally tagged: the variant is a newtype variant holding a map.
-#[derive(Debug, PartialEq)]
+/// Externally tagged, the variant with a flattened field is a newtype
+/// variant holding a map.
+#[derive(Debug, PartialEq, vorle::Serialize, vorle::Deserialize)]
 enum Flat {
-    V { a: u8, rest: BTreeMap<String, u8> },
-}
-
-impl _vorle::Serialize for Flat {
-    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-    where
-        __S: _vorle::Serializer,
-    {
-        match *self {
-            Flat::V { ref a, ref rest } => {
-                struct __EnumFlatten<'__a> {
-                    data: (&'__a u8, &'__a BTreeMap<String, u8>,),
-                    phantom: _vorle::export::PhantomData<Flat>,
-                }
-                impl<'__a> _vorle::Serialize for __EnumFlatten<'__a> {
-                    fn serialize<__S>(&self, __serializer: __S) -> _vorle::export::Result<__S::Ok, __S::Error>
-                    where
-                        __S: _vorle::Serializer,
-                    {
-                        let (a, rest,) = self.data;
-                        let mut __vorle_state = r#try!(_vorle::Serializer::serialize_map(__serializer, _vorle::export::None));
-                        r#try!(_vorle::ser::SerializeMap::serialize_entry(&mut __vorle_state, "a", a));
-                        r#try!(_vorle::Serialize::serialize(&rest, _vorle::private::ser::FlatMapSerializer(&mut __vorle_state)));
-                        _vorle::ser::SerializeMap::end(__vorle_state)
-                    }
-                }
-                _vorle::Serializer::serialize_newtype_variant(
-                    __serializer,
-                    "Flat",
-                    0u32,
-                    "V",
-                    &__EnumFlatten { data: (a, rest,), phantom: _vorle::export::PhantomData::<Flat> },
-                )
-            }
-        }
-    }
-}
-
-impl<'de> _vorle::Deserialize<'de> for Flat {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        identifier! {
-            variant "variant index 0 <= i < 1",
-            0u64 "V" b"V" => __field0,
-        }
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<Flat>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = Flat;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "enum Flat")
-            }
-            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::EnumAccess<'de>,
-            {
-                match r#try!(_vorle::de::EnumAccess::variant(__data)) {
-                    (__Field::__field0, __variant) => {
-                        struct __Visitor<'de> {
-                            marker: _vorle::export::PhantomData<Flat>,
-                            lifetime: _vorle::export::PhantomData<&'de ()>,
-                        }
-                        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-                            type Value = Flat;
-                            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                                _vorle::export::Formatter::write_str(__formatter, "struct variant Flat::V")
-                            }
-                            // Stands in for the collecting map visitor of the flatten tests.
-                            #[inline]
-                            fn visit_map<__A>(self, mut __map: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-                            where
-                                __A: _vorle::de::MapAccess<'de>,
-                            {
-                                let mut rest = BTreeMap::new();
-                                while let _vorle::export::Some(__key) = r#try!(_vorle::de::MapAccess::next_key::<String>(&mut __map)) {
-                                    rest.insert(__key, r#try!(_vorle::de::MapAccess::next_value::<u8>(&mut __map)));
-                                }
-                                let a = r#try!(rest.remove("a").ok_or_else(|| <__A::Error as _vorle::de::Error>::missing_field("a")));
-                                _vorle::export::Ok(Flat::V { a, rest })
-                            }
-                        }
-                        impl<'de> _vorle::de::DeserializeSeed<'de> for __Visitor<'de> {
-                            type Value = Flat;
-                            fn deserialize<__D>(self, __deserializer: __D) -> _vorle::export::Result<Self::Value, __D::Error>
-                            where
-                                __D: _vorle::Deserializer<'de>,
-                            {
-                                _vorle::Deserializer::deserialize_map(__deserializer, self)
-                            }
-                        }
-                        _vorle::de::VariantAccess::newtype_variant_seed(
-                            __variant,
-                            __Visitor { marker: _vorle::export::PhantomData::<Flat>, lifetime: _vorle::export::PhantomData },
-                        )
-                    }
-                }
-            }
-        }
-        const VARIANTS: &'static [&'static str] = &["V"];
-        _vorle::Deserializer::deserialize_enum(
-            __deserializer,
-            "Flat",
-            VARIANTS,
-            __Visitor { marker: _vorle::export::PhantomData::<Flat>, lifetime: _vorle::export::PhantomData },
-        )
-    }
+    V {
+        a: u8,
+        #[vorle(flatten)]
+        rest: BTreeMap<String, u8>,
+    },
 }
 
 #[test]
@@ -368,44 +235,9 @@ fn a_flattened_struct_variant_is_a_newtype_variant_holding_a_map() {
     assert_de_tokens(&value, &as_struct_variant);
 }
 
-/// `enum Void {}`: reading it always fails in the identifier.
-#[derive(Debug)]
+/// Reading it always fails in the identifier.
+#[derive(Debug, vorle::Deserialize)]
 enum Void {}
-
-impl<'de> _vorle::Deserialize<'de> for Void {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        identifier! { variant "variant index 0 <= i < 0", }
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<Void>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = Void;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "enum Void")
-            }
-            fn visit_enum<__A>(self, __data: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::EnumAccess<'de>,
-            {
-                _vorle::export::Result::map(
-                    _vorle::de::EnumAccess::variant::<__Field>(__data),
-                    |(__impossible, _)| match __impossible {},
-                )
-            }
-        }
-        const VARIANTS: &'static [&'static str] = &[];
-        _vorle::Deserializer::deserialize_enum(
-            __deserializer,
-            "Void",
-            VARIANTS,
-            __Visitor { marker: _vorle::export::PhantomData::<Void>, lifetime: _vorle::export::PhantomData },
-        )
-    }
-}
 
 #[test]
 fn an_enum_without_variants() {
@@ -419,82 +251,11 @@ fn an_enum_without_variants() {
     );
 }
 
-/// `struct Unit;` and `struct N(u8);`
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, vorle::Deserialize)]
 struct Unit;
 
-impl<'de> _vorle::Deserialize<'de> for Unit {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        struct __Visitor;
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor {
-            type Value = Unit;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "unit struct Unit")
-            }
-            #[inline]
-            fn visit_unit<__E>(self) -> _vorle::export::Result<Self::Value, __E>
-            where
-                __E: _vorle::de::Error,
-            {
-                _vorle::export::Ok(Unit)
-            }
-        }
-        _vorle::Deserializer::deserialize_unit_struct(__deserializer, "Unit", __Visitor)
-    }
-}
-
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, vorle::Deserialize)]
 struct N(u8);
-
-impl<'de> _vorle::Deserialize<'de> for N {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        struct __Visitor<'de> {
-            marker: _vorle::export::PhantomData<N>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __Visitor<'de> {
-            type Value = N;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "tuple struct N")
-            }
-            #[inline]
-            fn visit_newtype_struct<__E>(self, __e: __E) -> _vorle::export::Result<Self::Value, __E::Error>
-            where
-                __E: _vorle::Deserializer<'de>,
-            {
-                let __field0: u8 = r#try!(<u8 as _vorle::Deserialize>::deserialize(__e));
-                _vorle::export::Ok(N(__field0))
-            }
-            #[inline]
-            fn visit_seq<__A>(self, mut __seq: __A) -> _vorle::export::Result<Self::Value, __A::Error>
-            where
-                __A: _vorle::de::SeqAccess<'de>,
-            {
-                let __field0 = match r#try!(_vorle::de::SeqAccess::next_element::<u8>(&mut __seq)) {
-                    _vorle::export::Some(__value) => __value,
-                    _vorle::export::None => {
-                        return _vorle::export::Err(_vorle::de::Error::invalid_length(
-                            0usize,
-                            &"tuple struct N with 1 element",
-                        ));
-                    }
-                };
-                _vorle::export::Ok(N(__field0))
-            }
-        }
-        _vorle::Deserializer::deserialize_newtype_struct(
-            __deserializer,
-            "N",
-            __Visitor { marker: _vorle::export::PhantomData::<N>, lifetime: _vorle::export::PhantomData },
-        )
-    }
-}
 
 #[test]
 fn unit_and_newtype_structs() {
@@ -505,21 +266,11 @@ fn unit_and_newtype_structs() {
     assert_de_tokens_error::<N>(&[Token::Seq { len: Some(0) }, Token::SeqEnd], "invalid length 0, expected tuple struct N with 1 element");
 }
 
-/// `struct P { s: &'static str }`: the impl is for `'static` input only.
-#[derive(Debug, PartialEq)]
+/// The field borrows `'static`: the impl is for `'static` input only.
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(transparent)]
 struct P {
     s: &'static str,
-}
-
-impl _vorle::Deserialize<'static> for P {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'static>,
-    {
-        _vorle::export::Result::map(<&'static str as _vorle::Deserialize>::deserialize(__deserializer), |__transparent| P {
-            s: __transparent,
-        })
-    }
 }
 
 #[test]

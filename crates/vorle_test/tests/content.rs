@@ -92,32 +92,11 @@ fn borrowed_replay_lends_buffered_strings_for_the_call_only() {
     assert_eq!(by_ref::<String>(&Content::String("a".to_owned())), Ok("a".to_owned()));
 }
 
-/// `enum E { U, N(u8) }`, externally tagged, read from content.
-#[derive(Debug, PartialEq)]
+/// Externally tagged, read from content.
+#[derive(vorle::Deserialize, Debug, PartialEq)]
 enum E {
     U,
     N(u8),
-}
-
-impl<'de> Deserialize<'de> for E {
-    fn deserialize<D: vorle::Deserializer<'de>>(deserializer: D) -> Result<E, D::Error> {
-        struct V;
-        impl<'de> vorle::de::Visitor<'de> for V {
-            type Value = E;
-            fn expecting(&self, f: &mut std::fmt::Formatter<'_>) -> std::fmt::Result {
-                f.write_str("enum E")
-            }
-            fn visit_enum<A: vorle::de::EnumAccess<'de>>(self, data: A) -> Result<E, A::Error> {
-                use vorle::de::VariantAccess;
-                let (name, variant) = data.variant::<String>()?;
-                match name.as_str() {
-                    "U" => variant.unit_variant().map(|()| E::U),
-                    _ => variant.newtype_variant().map(E::N),
-                }
-            }
-        }
-        deserializer.deserialize_enum("E", &["U", "N"], V)
-    }
 }
 
 #[test]

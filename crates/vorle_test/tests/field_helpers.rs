@@ -1,54 +1,14 @@
 //! The functions derived code calls for single fields: borrowing `Cow`s,
 //! the value of a missing field, and the fall-through of custom identifiers.
 
-// Derived code's shapes, copied as they are.
-#![allow(clippy::identity_op, clippy::redundant_static_lifetimes, clippy::init_numbered_fields)]
-
-extern crate vorle as _vorle;
-
-#[macro_use]
-mod common;
-
 use std::borrow::Cow;
 use vorle::private::de::{borrow_cow_bytes, borrow_cow_str, missing_field, Content, ContentRefDeserializer};
 use vorle::Deserializer;
 use vorle_test::{assert_de_tokens, from_tokens, Error, Token};
 
-/// The wrapper derived code makes for `#[vorle(borrow)] s: Cow<'a, str>` in
-/// a struct `B<'a>`.
-struct __DeserializeWith<'de: 'a, 'a> {
-    value: Cow<'a, str>,
-    phantom: _vorle::export::PhantomData<B<'a>>,
-    lifetime: _vorle::export::PhantomData<&'de ()>,
-}
-
-impl<'de: 'a, 'a> _vorle::Deserialize<'de> for __DeserializeWith<'de, 'a> {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Ok(__DeserializeWith {
-            value: r#try!(_vorle::private::de::borrow_cow_str(__deserializer)),
-            phantom: _vorle::export::PhantomData,
-            lifetime: _vorle::export::PhantomData,
-        })
-    }
-}
-
-/// `#[vorle(transparent)] struct B<'a>(#[vorle(borrow)] Cow<'a, str>)`
-#[derive(Debug, PartialEq)]
-struct B<'a>(Cow<'a, str>);
-
-impl<'de: 'a, 'a> _vorle::Deserialize<'de> for B<'a> {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        _vorle::export::Result::map(_vorle::private::de::borrow_cow_str(__deserializer), |__transparent| B {
-            0: __transparent,
-        })
-    }
-}
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(transparent)]
+struct B<'a>(#[vorle(borrow)] Cow<'a, str>);
 
 fn is_borrowed<T: ?Sized + ToOwned>(cow: Cow<'_, T>) -> bool {
     matches!(cow, Cow::Borrowed(_))
@@ -67,9 +27,9 @@ fn strings_borrow_only_what_the_input_lends() {
     ];
     for (token, borrowed) in cases {
         let tokens = [token];
-        let read: __DeserializeWith = from_tokens(&tokens).unwrap();
-        assert_eq!(read.value, "a");
-        assert_eq!(is_borrowed(read.value), borrowed, "{:?}", token);
+        let cow: Cow<str> = borrow_cow_str(&mut vorle_test::Deserializer::new(&tokens)).unwrap();
+        assert_eq!(cow, "a");
+        assert_eq!(is_borrowed(cow), borrowed, "{:?}", token);
         let B(cow) = from_tokens(&tokens).unwrap();
         assert_eq!(is_borrowed(cow), borrowed);
     }
@@ -136,68 +96,12 @@ fn a_missing_field_is_none_or_an_error() {
 #[derive(Debug, PartialEq)]
 struct Some2(Option<u8>);
 
-/// `#[vorle(field_identifier)] enum Key { A, Other(String) }`: unmatched
-/// names go to the last, newtype variant.
-#[derive(Debug, PartialEq)]
+/// Unmatched names go to the last, newtype variant.
+#[derive(Debug, PartialEq, vorle::Deserialize)]
+#[vorle(field_identifier)]
 enum Key {
     A,
     Other(String),
-}
-
-impl<'de> _vorle::Deserialize<'de> for Key {
-    fn deserialize<__D>(__deserializer: __D) -> _vorle::export::Result<Self, __D::Error>
-    where
-        __D: _vorle::Deserializer<'de>,
-    {
-        struct __FieldVisitor<'de> {
-            marker: _vorle::export::PhantomData<Key>,
-            lifetime: _vorle::export::PhantomData<&'de ()>,
-        }
-        impl<'de> _vorle::de::Visitor<'de> for __FieldVisitor<'de> {
-            type Value = Key;
-            fn expecting(&self, __formatter: &mut _vorle::export::Formatter) -> _vorle::export::fmt::Result {
-                _vorle::export::Formatter::write_str(__formatter, "field identifier")
-            }
-            fn visit_u64<__E>(self, __value: u64) -> _vorle::export::Result<Self::Value, __E>
-            where
-                __E: _vorle::de::Error,
-            {
-                match __value {
-                    0u64 => _vorle::export::Ok(Key::A),
-                    _ => _vorle::export::Err(_vorle::de::Error::invalid_value(
-                        _vorle::de::Unexpected::Unsigned(__value),
-                        &"field index 0 <= i < 1",
-                    )),
-                }
-            }
-            fn visit_str<__E>(self, __value: &str) -> _vorle::export::Result<Self::Value, __E>
-            where
-                __E: _vorle::de::Error,
-            {
-                match __value {
-                    "A" => _vorle::export::Ok(Key::A),
-                    _ => _vorle::export::Result::map(
-                        _vorle::Deserialize::deserialize(_vorle::private::de::IdentifierDeserializer::from(__value)),
-                        Key::Other,
-                    ),
-                }
-            }
-            fn visit_bytes<__E>(self, __value: &[u8]) -> _vorle::export::Result<Self::Value, __E>
-            where
-                __E: _vorle::de::Error,
-            {
-                match __value {
-                    b"A" => _vorle::export::Ok(Key::A),
-                    _ => _vorle::export::Result::map(
-                        _vorle::Deserialize::deserialize(_vorle::private::de::IdentifierDeserializer::from(__value)),
-                        Key::Other,
-                    ),
-                }
-            }
-        }
-        let __visitor = __FieldVisitor { marker: _vorle::export::PhantomData::<Key>, lifetime: _vorle::export::PhantomData };
-        _vorle::Deserializer::deserialize_identifier(__deserializer, __visitor)
-    }
 }
 
 #[test]

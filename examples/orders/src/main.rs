@@ -1,13 +1,14 @@
-//! Derives `Serialize` on the types of a small order system and prints the
-//! serializer calls each value makes, as the `vorle_test` token format
-//! checked them.
+//! Derives `Serialize` and `Deserialize` on the types of a small order
+//! system, prints the serializer calls each value makes, as the `vorle_test`
+//! token format checked them, and reads the values back from those tokens.
 #![deny(warnings)]
 
 use std::collections::BTreeMap;
-use vorle::{Serialize, Serializer};
-use vorle_test::{assert_ser_tokens, Token};
+use std::fmt::Debug;
+use vorle::{Deserialize, Serialize};
+use vorle_test::{assert_ser_tokens, from_tokens, Token};
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 #[vorle(rename_all = "camelCase")]
 struct Order {
     order_id: u64,
@@ -21,32 +22,45 @@ struct Order {
     labels: BTreeMap<String, String>,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 struct Customer {
     name: String,
-    /// Never leaves the system.
-    #[vorle(skip_serializing)]
-    #[allow(dead_code)]
+    /// Never leaves the system: it reads back empty.
+    #[vorle(skip)]
     password_hash: String,
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 #[vorle(tag = "kind", rename_all = "lowercase")]
 enum Item {
     Book { title: String, isbn: String },
     Gadget {
         name: String,
-        #[vorle(serialize_with = "as_price")]
+        #[vorle(with = "price")]
         price_cents: u32,
     },
 }
 
 /// Prices travel as text with two decimals.
-fn as_price<S: Serializer>(cents: &u32, s: S) -> Result<S::Ok, S::Error> {
-    s.serialize_str(&format!("{}.{:02}", cents / 100, cents % 100))
+mod price {
+    use vorle::de::Error as _;
+    use vorle::{Deserialize, Deserializer, Serializer};
+
+    pub fn serialize<S: Serializer>(cents: &u32, s: S) -> Result<S::Ok, S::Error> {
+        s.serialize_str(&format!("{}.{:02}", cents / 100, cents % 100))
+    }
+
+    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<u32, D::Error> {
+        let text = String::deserialize(d)?;
+        let parsed = text.split_once('.').and_then(|(units, hundredths)| {
+            let hundredths = if hundredths.len() == 2 { hundredths.parse::<u32>().ok()? } else { return None };
+            Some(units.parse::<u32>().ok()? * 100 + hundredths)
+        });
+        parsed.ok_or_else(|| D::Error::custom(format_args!("not a price: {:?}", text)))
+    }
 }
 
-#[derive(Serialize)]
+#[derive(Serialize, Deserialize, Clone, Debug, PartialEq)]
 enum Status {
     Pending,
     Shipped { carrier: String },
@@ -54,8 +68,9 @@ enum Status {
 }
 
 /// Serializes `value` against `tokens` (panicking at the first call that
-/// differs) and prints the calls, nested as the compounds are.
-fn show<T: Serialize>(title: &str, value: &T, tokens: &[Token]) {
+/// differs), prints the calls, nested as the compounds are, and returns what
+/// reading the tokens back gives.
+fn show<'de, T: Serialize + Deserialize<'de> + Debug>(title: &str, value: &T, tokens: &'de [Token<'de>]) -> T {
     assert_ser_tokens(value, tokens);
     println!("{}:", title);
     let mut depth = 1;
@@ -80,7 +95,10 @@ fn show<T: Serialize>(title: &str, value: &T, tokens: &[Token]) {
             depth += 1;
         }
     }
+    let read = from_tokens(tokens).unwrap_or_else(|e| panic!("{}: reading back failed: {}", title, e));
+    println!("  read back: {:?}", read);
     println!();
+    read
 }
 
 fn main() {
@@ -95,7 +113,7 @@ fn main() {
         status: Status::Shipped { carrier: "Post".into() },
         labels: [("channel".to_string(), "web".to_string())].into_iter().collect(),
     };
-    show(
+    let read = show(
         "An order (flattened labels make it a map)",
         &order,
         &[
@@ -136,10 +154,18 @@ fn main() {
             Token::MapEnd,
         ],
     );
-    show("A pending status", &Status::Pending, &[Token::UnitVariant { name: "Status", index: 0, variant: "Pending" }]);
-    show(
+    // Everything but the password hash came back.
+    let expected = Order { customer: Customer { password_hash: String::new(), ..order.customer.clone() }, ..order };
+    assert_eq!(read, expected);
+
+    let pending = Status::Pending;
+    let read = show("A pending status", &pending, &[Token::UnitVariant { name: "Status", index: 0, variant: "Pending" }]);
+    assert_eq!(read, pending);
+    let cancelled = Status::Cancelled("out of stock".into());
+    let read = show(
         "A cancelled status",
-        &Status::Cancelled("out of stock".into()),
+        &cancelled,
         &[Token::NewtypeVariant { name: "Status", index: 2, variant: "Cancelled" }, Token::Str("out of stock")],
     );
+    assert_eq!(read, cancelled);
 }

@@ -9,13 +9,6 @@ struct LastFieldSlice {
     b: [u8],
 }
 
-// Only the slice as last field is caught.
-#[derive(Deserialize)]
-struct Str {
-    a: u8,
-    b: str,
-}
-
 #[derive(Deserialize)]
 struct Lifetime<'a, 'de: 'a, 'b> {
     a: &'a str,
