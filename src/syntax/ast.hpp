@@ -248,14 +248,16 @@ struct BareVariadic {
     std::optional<Comma> comma;
 };
 
+// The rare parts are boxed: every Type is as large as this, and a deeply
+// nested type holds one on the stack per level while it is parsed.
 struct TypeBareFn {
-    std::optional<BoundLifetimes> lifetimes;
+    std::optional<Box<BoundLifetimes>> lifetimes;
     std::optional<Ident> unsafe_;
-    std::optional<Abi> abi;
+    std::optional<Box<Abi>> abi;
     Ident fn_;
     Span paren = call_site;
     Punctuated<BareFnArg, Comma> inputs;
-    std::optional<BareVariadic> variadic;
+    std::optional<Box<BareVariadic>> variadic;
     ReturnType output;
 };
 

@@ -121,12 +121,12 @@ std::optional<std::pair<Ident, Colon>> parse_fn_arg_name(Cursor& c) {
 
 [[gnu::noinline]] Type parse_bare_fn(Cursor& c, std::optional<BoundLifetimes> lifetimes) {
     TypeBareFn f;
-    f.lifetimes = std::move(lifetimes);
+    if (lifetimes) f.lifetimes.emplace(std::move(*lifetimes));
     f.unsafe_ = accept_keyword(c, "unsafe");
     if (auto extern_ = accept_keyword(c, "extern")) {
         Abi abi{std::move(*extern_), std::nullopt};
         if (c.peek_literal() || peek_grouped_str(c)) abi.name = c.bump();
-        f.abi = std::move(abi);
+        f.abi.emplace(std::move(abi));
     }
     f.fn_ = parse_keyword(c, "fn");
     const Group* g = c.peek_group(Delimiter::Parenthesis);
@@ -139,7 +139,7 @@ std::optional<std::pair<Ident, Colon>> parse_fn_arg_name(Cursor& c) {
         auto name = parse_fn_arg_name(in);
         if (peek_op<Dot3>(in)) {
             Dot3 dots = parse_op<Dot3>(in);
-            f.variadic = BareVariadic{std::move(attrs), std::move(name), dots, accept_op<Comma>(in)};
+            f.variadic.emplace(BareVariadic{std::move(attrs), std::move(name), dots, accept_op<Comma>(in)});
             in.expect_end();
             break;
         }

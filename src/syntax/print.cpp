@@ -65,11 +65,12 @@ struct TypePrinter {
     }
     void operator()(const TypeBareFn& t) const {
         print_all(out, t.lifetimes, t.unsafe_);
-        if (t.abi) print_all(out, t.abi->extern_, t.abi->name);
+        if (t.abi) print_all(out, (*t.abi)->extern_, (*t.abi)->name);
         to_tokens(t.fn_, out);
         TokenStream inner;
         to_tokens(t.inputs, inner);
-        if (const auto& v = t.variadic) {
+        if (t.variadic) {
+            const auto& v = *t.variadic;
             to_tokens(v->attrs, inner);
             if (v->name) print_all(inner, v->name->first, v->name->second);
             print_all(inner, v->dots, v->comma);

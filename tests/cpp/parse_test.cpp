@@ -95,9 +95,9 @@ TEST(ParseType, Details) {
 
     Type fn = type_of("for<'a> unsafe extern \"C\" fn(a: &'a u8, _: u16, i32, ...) -> !");
     const auto& bare = *fn.get_if<TypeBareFn>();
-    EXPECT_EQ(bare.lifetimes->lifetimes.size(), 1u);
+    EXPECT_EQ((*bare.lifetimes)->lifetimes.size(), 1u);
     EXPECT_TRUE(bare.unsafe_);
-    EXPECT_EQ(std::get<Literal>(TokenTree(*bare.abi->name)).text, "\"C\"");
+    EXPECT_EQ(std::get<Literal>(*(*bare.abi)->name).text, "\"C\"");
     ASSERT_EQ(bare.inputs.size(), 3u);
     EXPECT_EQ(bare.inputs[0].name->first.text, "a");
     EXPECT_EQ(bare.inputs[1].name->first.text, "_");
