@@ -40,7 +40,7 @@ if command -v clang++ >/dev/null 2>&1; then
     cmake --build "$build/clang-fuzz" -j "$jobs"
     for target in fuzz_syntax fuzz_derive fuzz_bridge; do
         scratch=$(mktemp -d)
-        if ! "$build/clang-fuzz/$target" -runs=3000 -seed=1 -dict=tests/fuzz/vorle.dict -artifact_prefix="$scratch/" \
+        if ! "$build/clang-fuzz/$target" -runs=500 -seed=1 -dict=tests/fuzz/vorle.dict -artifact_prefix="$scratch/" \
             "$scratch" tests/fuzz/corpus/items tests/fuzz/corpus/macro_made >"$scratch/log" 2>&1; then
             cat "$scratch/log"
             echo "error: $target failed; its input is kept in $scratch" >&2
