@@ -13,10 +13,10 @@ fn deep_token_trees_expand_on_a_small_stack() {
     let depth = 8000;
     let deep = format!("m!({}{})", "(".repeat(depth), ")".repeat(depth));
     let source = format!(
-        "use vorle::Serialize;\n\
+        "use vorle::{{Deserialize, Serialize}};\n\
          macro_rules! m {{ ($($t:tt)*) => {{ u8 }} }}\n\
-         // The where clause comes back in the impl.\n\
-         #[derive(Serialize)]\n\
+         // The where clause comes back in the impls, the field types in the Deserialize one.\n\
+         #[derive(Serialize, Deserialize)]\n\
          pub struct Deep<T> where {deep}: Sized {{ pub a: T, pub b: {deep} }}\n",
         deep = deep
     );
