@@ -13,7 +13,7 @@ need "${CXX:-c++}" "a C++20 compiler (g++ 12 or clang 14)"
 need cargo "the Rust toolchain builds the proc-macro and runtime crates"
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${VORLE_JOBS:-$(nproc 2>/dev/null || echo 4)}
 build=${VORLE_BUILD_DIR:-build}
 
 echo "== C++ unit tests"
@@ -29,6 +29,28 @@ if command -v clang++ >/dev/null 2>&1; then
     ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$build/clang-asan" --output-on-failure -j "$jobs"
 else
     echo "warning: clang++ not found; skipping the sanitizer run" >&2
+fi
+
+if command -v clang++ >/dev/null 2>&1; then
+    # Keeps the targets building and their properties holding; the long
+    # runs are done by hand (tests/fuzz/README.md).
+    echo "== fuzz targets, a fixed number of runs from the seed corpus"
+    cmake -S . -B "$build/clang-fuzz" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_BUILD_TYPE=Debug -DVORLE_FUZZ=ON -DVORLE_TESTS=OFF >/dev/null
+    cmake --build "$build/clang-fuzz" -j "$jobs"
+    for target in fuzz_syntax fuzz_derive fuzz_bridge; do
+        scratch=$(mktemp -d)
+        if ! "$build/clang-fuzz/$target" -runs=500 -seed=1 -dict=tests/fuzz/vorle.dict -artifact_prefix="$scratch/" \
+            "$scratch" tests/fuzz/corpus/items tests/fuzz/corpus/macro_made >"$scratch/log" 2>&1; then
+            cat "$scratch/log"
+            echo "error: $target failed; its input is kept in $scratch" >&2
+            exit 1
+        fi
+        echo "$target: $(tail -n 1 "$scratch/log")"
+        rm -rf "$scratch"
+    done
+else
+    echo "warning: clang++ not found; skipping the fuzz targets" >&2
 fi
 
 echo "== Rust tests"

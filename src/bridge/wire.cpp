@@ -80,36 +80,32 @@ private:
     std::size_t len_ = 0;
 };
 
-void encode_into(Writer& w, const TokenStream& ts) {
-    for (const auto& tt : ts) {
-        if (const auto* id = std::get_if<Ident>(&tt)) {
-            w.u8(IDENT);
-            w.u32(id->span);
-            w.u8(id->raw ? 1 : 0);
-            w.bytes(id->text);
-        } else if (const auto* p = std::get_if<Punct>(&tt)) {
-            w.u8(PUNCT);
-            w.u32(p->span);
-            w.u8(static_cast<std::uint8_t>(p->ch));
-            w.u8(p->spacing == Spacing::Joint ? 1 : 0);
-        } else if (const auto* lit = std::get_if<Literal>(&tt)) {
-            w.u8(LITERAL);
-            w.u32(lit->span);
-            w.u8(static_cast<std::uint8_t>(lit->form));
-            switch (lit->form) {
-                case LiteralForm::Input: w.u32(lit->input_index); break;
-                case LiteralForm::Text: w.bytes(lit->text); break;
-                case LiteralForm::String:
-                case LiteralForm::ByteString: w.bytes(lit->value); break;
-            }
-        } else {
-            const auto& g = std::get<Group>(tt);
-            w.u8(OPEN);
-            w.u32(g.span);
-            w.u8(static_cast<std::uint8_t>(g.delimiter));
-            encode_into(w, g.inner());
-            w.u8(CLOSE);
+void encode_tree(Writer& w, const TokenTree& tt) {
+    if (const auto* id = std::get_if<Ident>(&tt)) {
+        w.u8(IDENT);
+        w.u32(id->span);
+        w.u8(id->raw ? 1 : 0);
+        w.bytes(id->text);
+    } else if (const auto* p = std::get_if<Punct>(&tt)) {
+        w.u8(PUNCT);
+        w.u32(p->span);
+        w.u8(static_cast<std::uint8_t>(p->ch));
+        w.u8(p->spacing == Spacing::Joint ? 1 : 0);
+    } else if (const auto* lit = std::get_if<Literal>(&tt)) {
+        w.u8(LITERAL);
+        w.u32(lit->span);
+        w.u8(static_cast<std::uint8_t>(lit->form));
+        switch (lit->form) {
+            case LiteralForm::Input: w.u32(lit->input_index); break;
+            case LiteralForm::Text: w.bytes(lit->text); break;
+            case LiteralForm::String:
+            case LiteralForm::ByteString: w.bytes(lit->value); break;
         }
+    } else {
+        const auto& g = std::get<Group>(tt);
+        w.u8(OPEN);
+        w.u32(g.span);
+        w.u8(static_cast<std::uint8_t>(g.delimiter));
     }
 }
 
@@ -176,7 +172,19 @@ TokenStream decode(std::string_view bytes) {
 
 std::string encode(const TokenStream& ts) {
     Writer w;
-    encode_into(w, ts);
+    // Iterative like decode: the open groups, each with its next tree.
+    std::vector<std::pair<const TokenStream*, std::size_t>> stack{{&ts, 0}};
+    while (!stack.empty()) {
+        auto& [stream, next] = stack.back();
+        if (next == stream->size()) {
+            stack.pop_back();
+            if (!stack.empty()) w.u8(CLOSE);
+            continue;
+        }
+        const TokenTree& tt = (*stream)[next++];
+        encode_tree(w, tt);
+        if (const auto* g = std::get_if<Group>(&tt)) stack.emplace_back(&g->inner(), 0);
+    }
     return w.take();
 }
 

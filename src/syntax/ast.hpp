@@ -136,6 +136,8 @@ struct Expr {
 struct Lifetime {
     Span apostrophe = call_site;
     Ident ident;  // the name without the apostrophe
+    // The invisible groups it came in (`$lt:lifetime`), outermost first.
+    std::vector<Span> groups = {};
 
     // From text such as "'de"; both tokens carry `span`.
     static Lifetime from_text(std::string_view text, Span span = call_site);
@@ -190,6 +192,9 @@ struct PathSegment {
 struct Path {
     std::optional<Colon2> leading_colon;
     Punctuated<PathSegment, Colon2> segments;
+    // The invisible groups the whole path came in (`$p:path`), outermost
+    // first. With a qualified self they hold only the trait's segments.
+    std::vector<Span> groups = {};
 
     static Path from_ident(Ident ident);
     // Segments from "a::b::c"-style text, every token at `span`.
@@ -222,7 +227,6 @@ struct TraitBound {
     std::optional<Span> paren;  // `(Trait)`
     std::optional<Question> question;
     std::optional<Box<BoundLifetimes>> lifetimes;
-    std::optional<Span> group;  // the path came in an invisible group (`T: $p`)
     Path path;
 };
 
@@ -267,7 +271,7 @@ struct BareFnArg {
 
 struct Abi {
     Ident extern_;
-    std::optional<Literal> name;
+    std::optional<TokenTree> name;  // a literal, or invisible groups around one (`$l:literal`)
 };
 
 struct BareVariadic {
@@ -277,14 +281,16 @@ struct BareVariadic {
     std::optional<Comma> comma;
 };
 
+// The rare parts are boxed: every Type is as large as this, and a deeply
+// nested type holds one on the stack per level while it is parsed.
 struct TypeBareFn {
-    std::optional<BoundLifetimes> lifetimes;
+    std::optional<Box<BoundLifetimes>> lifetimes;
     std::optional<Ident> unsafe_;
-    std::optional<Abi> abi;
+    std::optional<Box<Abi>> abi;
     Ident fn_;
     Span paren = call_site;
     Punctuated<BareFnArg, Comma> inputs;
-    std::optional<BareVariadic> variadic;
+    std::optional<Box<BareVariadic>> variadic;
     ReturnType output;
 };
 

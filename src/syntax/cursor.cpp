@@ -49,7 +49,12 @@ bool Cursor::peek_colon(std::size_t ahead) const {
 }
 
 bool Cursor::peek_lifetime(std::size_t ahead) const {
-    return peek_punct('\'', ahead) && peek_ident(ahead + 1);
+    if (peek_punct('\'', ahead) && peek_ident(ahead + 1)) return true;
+    const Group* g = peek_group(Delimiter::None, ahead);
+    while (g != nullptr && g->inner().size() == 1) g = std::get_if<Group>(&g->inner().front());
+    if (g == nullptr || g->delimiter != Delimiter::None || g->inner().size() != 2) return false;
+    const auto* p = std::get_if<Punct>(&g->inner()[0]);
+    return p && p->ch == '\'' && std::holds_alternative<Ident>(g->inner()[1]);
 }
 
 const TokenTree& Cursor::bump() {
@@ -81,7 +86,7 @@ void Cursor::expect_end() const {
 DepthGuard::DepthGuard(const Cursor& c) : depth_(&c.depth()) {
     if (++*depth_ > max_depth) {
         --*depth_;
-        c.fail_at(c.span(), "nesting too deep");
+        throw ParseFailure{Error::at(c.span(), "nesting deeper than " + std::to_string(max_depth) + " levels"), true};
     }
 }
 

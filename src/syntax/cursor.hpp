@@ -19,6 +19,7 @@ namespace syntax {
 
 struct ParseFailure {
     Error error;
+    bool too_deep = false;  // the nesting limit, never a reason to try another reading
 };
 
 // Strict and reserved keywords: not identifiers unless written raw.
@@ -53,7 +54,7 @@ public:
     bool peek_op(std::string_view op, std::size_t ahead = 0) const;
     // One `:` that does not begin a `::`.
     bool peek_colon(std::size_t ahead = 0) const;
-    // `'` followed by an identifier.
+    // `'` followed by an identifier, or invisible groups holding only that.
     bool peek_lifetime(std::size_t ahead = 0) const;
 
     const TokenTree& bump();

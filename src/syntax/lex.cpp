@@ -281,6 +281,7 @@ private:
         if (lit.kind != LitKind::Verbatim) {
             Literal token;
             token.text = std::string(src_.substr(pos_, lit.end - pos_));
+            if (auto error = literal_error(token.text, lit.kind)) return lex_error(std::move(*error));
             push(std::move(token));
             pos_ = lit.end;
             return {};

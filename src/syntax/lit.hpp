@@ -18,6 +18,12 @@ enum class LitKind { Str, ByteStr, CStr, Byte, Char, Int, Float, Bool, Verbatim 
 // anything that is not exactly one well-formed literal.
 LitKind classify_literal(std::string_view text);
 
+// Why a literal of this kind breaks the compiler's rules for its contents
+// (escapes, one character in a character or byte literal, ASCII in byte
+// literals, no NUL in C strings); nothing when it keeps them. `text` is one
+// whole literal as scan_literal delimits it.
+std::optional<std::string> literal_error(std::string_view text, LitKind kind);
+
 // The value of a plain or raw string literal (`"a\n"`, `r#"a"#`), escapes
 // resolved and any suffix dropped; nothing when the text is not a valid one.
 std::optional<std::string> decode_str(std::string_view text);

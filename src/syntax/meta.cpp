@@ -33,11 +33,7 @@ NestedMeta parse_nested(Cursor& c);
 
 // `a::b`: keywords and raw identifiers included, no generic arguments; a
 // path a macro passed in an invisible group (`$p:path`) is looked into.
-Path parse_meta_path(Cursor& c) {
-    if (!c.peek_group(Delimiter::None)) return parse_path(c, PathStyle::Mod);
-    DepthGuard guard(c);
-    return parse_inside(c, parse_meta_path);
-}
+Path parse_meta_path(Cursor& c) { return parse_path(c, PathStyle::Mod); }
 
 Lit parse_lit(Cursor& c) {
     if (const TokenTree* tt = c.peek()) {

@@ -60,8 +60,17 @@ WherePredicate parse_where_predicate(Cursor& c) {
 
 Lifetime parse_lifetime(Cursor& c) {
     if (!c.peek_lifetime()) c.fail("lifetime");
-    Span apostrophe = span_of(c.bump());
-    return Lifetime{apostrophe, parse_any_ident(c)};
+    if (const Group* g = c.peek_group()) {
+        DepthGuard guard(c);
+        Span span = g->span;
+        Lifetime lifetime = parse_inside(c, parse_lifetime);
+        lifetime.groups.insert(lifetime.groups.begin(), span);
+        return lifetime;
+    }
+    Lifetime lifetime;
+    lifetime.apostrophe = span_of(c.bump());
+    lifetime.ident = parse_any_ident(c);
+    return lifetime;
 }
 
 Punctuated<Lifetime, Plus> parse_lifetime_bounds(Cursor& c) {

@@ -16,7 +16,6 @@ Ident parse_segment_ident(Cursor& c, PathStyle style) {
 }
 
 [[gnu::noinline]] ParenthesizedArgs parse_paren_args(Cursor& c) {
-    DepthGuard guard(c);
     const Group& g = std::get<Group>(c.bump());
     ParenthesizedArgs args;
     args.paren = g.span;
@@ -39,11 +38,12 @@ ConstArg const_arg(Cursor& c, std::size_t tokens) {
     if (c.peek_punct('-') && !c.peek_op("->") && c.peek_literal(1)) return {const_arg(c, 2)};
     if (c.peek_group(Delimiter::None)) {
         // A macro fragment: a type when its tokens read as one (`$t:ty`),
-        // else a constant (`$n:expr`).
+        // else a constant (`$n:expr`). Too deep is too deep either way.
         std::size_t start = c.position();
         try {
             return {parse_type(c)};
-        } catch (const ParseFailure&) {
+        } catch (const ParseFailure& failure) {
+            if (failure.too_deep) throw;
             c.rewind(start);
             return {const_arg(c, 1)};
         }
@@ -96,6 +96,13 @@ bool peek_segment_ident(const Cursor& c, std::size_t ahead) {
 }
 
 Path parse_path(Cursor& c, PathStyle style) {
+    if (const Group* g = c.peek_group(Delimiter::None)) {
+        DepthGuard guard(c);
+        Span span = g->span;
+        Path path = parse_inside(c, [style](Cursor& in) { return parse_path(in, style); });
+        path.groups.insert(path.groups.begin(), span);
+        return path;
+    }
     Path path;
     path.leading_colon = accept_op<Colon2>(c);
     path.segments.items.push_back(parse_segment(c, style));
@@ -104,7 +111,6 @@ Path parse_path(Cursor& c, PathStyle style) {
 }
 
 std::pair<QSelf, Path> parse_qpath(Cursor& c, PathStyle style) {
-    DepthGuard guard(c);
     Lt lt = parse_op<Lt>(c);
     Type ty = parse_type(c);
     Path path;
@@ -125,7 +131,6 @@ std::pair<QSelf, Path> parse_qpath(Cursor& c, PathStyle style) {
 }
 
 AngleBracketedArgs parse_angle_args(Cursor& c, std::optional<Colon2> colon2) {
-    DepthGuard guard(c);
     AngleBracketedArgs args;
     args.colon2 = colon2;
     args.lt = parse_op<Lt>(c);

@@ -3,6 +3,7 @@
 // every frame of a deeply nested type, and with it the stack that max_depth
 // levels need.
 #include "syntax/grammar.hpp"
+#include "syntax/lit.hpp"
 
 namespace syntax {
 
@@ -25,6 +26,28 @@ Punctuated<TypeParamBound, Plus> parse_type_bounds(Cursor& c, bool allow_plus,
     return bounds;
 }
 
+// `$l:literal` holding a string, as an ABI name.
+bool peek_grouped_str(const Cursor& c) {
+    if (!c.peek_group(Delimiter::None)) return false;
+    auto lit = lit_from_token(*c.peek());
+    return lit && lit->kind == LitKind::Str;
+}
+
+// The path of a type that is a plain path, also in invisible groups
+// (`$p:path`), which the path then keeps.
+std::optional<Path> bound_path(Type ty) {
+    std::vector<Span> groups;
+    while (auto* g = ty.get_if<TypeGroup>()) {
+        groups.push_back(g->group);
+        Type elem = std::move(*g->elem);
+        ty = std::move(elem);
+    }
+    auto* tp = ty.get_if<TypePath>();
+    if (!tp || tp->qself) return std::nullopt;
+    tp->path.groups.insert(tp->path.groups.begin(), groups.begin(), groups.end());
+    return std::move(tp->path);
+}
+
 Type bare_trait_object(Cursor& c, TraitBound first) {
     return Type{TypeTraitObject{std::nullopt, parse_type_bounds(c, true, TypeParamBound{std::move(first)})}};
 }
@@ -43,12 +66,13 @@ Type bare_trait_object(Cursor& c, TraitBound first) {
     if (in.eof()) return Type{std::move(tuple)};
     Type first = parse_type(in);
     if (in.eof()) {
-        auto* tp = first.get_if<TypePath>();
-        if (allow_plus && peek_op<Plus>(c) && tp && !tp->qself) {
-            TraitBound bound;
-            bound.paren = g.span;
-            bound.path = std::move(tp->path);
-            return bare_trait_object(c, std::move(bound));
+        if (allow_plus && peek_op<Plus>(c)) {
+            if (auto path = bound_path(first)) {
+                TraitBound bound;
+                bound.paren = g.span;
+                bound.path = std::move(*path);
+                return bare_trait_object(c, std::move(bound));
+            }
         }
         return Type{TypeParen{g.span, std::move(first)}};
     }
@@ -97,15 +121,12 @@ std::optional<std::pair<Ident, Colon>> parse_fn_arg_name(Cursor& c) {
 
 [[gnu::noinline]] Type parse_bare_fn(Cursor& c, std::optional<BoundLifetimes> lifetimes) {
     TypeBareFn f;
-    f.lifetimes = std::move(lifetimes);
+    if (lifetimes) f.lifetimes.emplace(std::move(*lifetimes));
     f.unsafe_ = accept_keyword(c, "unsafe");
     if (auto extern_ = accept_keyword(c, "extern")) {
         Abi abi{std::move(*extern_), std::nullopt};
-        if (const Literal* name = c.peek_literal()) {
-            abi.name = *name;
-            c.bump();
-        }
-        f.abi = std::move(abi);
+        if (c.peek_literal() || peek_grouped_str(c)) abi.name = c.bump();
+        f.abi.emplace(std::move(abi));
     }
     f.fn_ = parse_keyword(c, "fn");
     const Group* g = c.peek_group(Delimiter::Parenthesis);
@@ -118,7 +139,7 @@ std::optional<std::pair<Ident, Colon>> parse_fn_arg_name(Cursor& c) {
         auto name = parse_fn_arg_name(in);
         if (peek_op<Dot3>(in)) {
             Dot3 dots = parse_op<Dot3>(in);
-            f.variadic = BareVariadic{std::move(attrs), std::move(name), dots, accept_op<Comma>(in)};
+            f.variadic.emplace(BareVariadic{std::move(attrs), std::move(name), dots, accept_op<Comma>(in)});
             in.expect_end();
             break;
         }
@@ -165,12 +186,7 @@ TraitBound parse_trait_bound(Cursor& c) {
     TraitBound bound;
     bound.question = accept_op<Question>(c);
     if (peek_bound_lifetimes(c)) bound.lifetimes.emplace(parse_bound_lifetimes(c));
-    if (c.peek_group(Delimiter::None)) {
-        bound.group = c.span();
-        bound.path = parse_inside(c, [](Cursor& in) { return parse_path(in, PathStyle::Type); });
-    } else {
-        bound.path = parse_path(c, PathStyle::Type);
-    }
+    bound.path = parse_path(c, PathStyle::Type);
     return bound;
 }
 

@@ -15,6 +15,18 @@ void push_group(TokenStream& out, Delimiter d, Span span, const T& inner) {
     out.push(Group(d, tokens_of(inner), span));
 }
 
+// `tokens` inside the invisible groups they came in, outermost first.
+void push_in_groups(TokenStream& out, TokenStream tokens, const std::vector<Span>& groups) {
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+        TokenStream wrapped;
+        wrapped.push(Group(Delimiter::None, std::move(tokens), *it));
+        tokens = std::move(wrapped);
+    }
+    out.extend(std::move(tokens));
+}
+
+void print_segments(const Path& path, TokenStream& out) { print_all(out, path.leading_colon, path.segments); }
+
 void print_qpath(const std::optional<QSelf>& qself, const Path& path, TokenStream& out) {
     if (!qself) {
         to_tokens(path, out);
@@ -25,11 +37,14 @@ void print_qpath(const std::optional<QSelf>& qself, const Path& path, TokenStrea
     std::size_t pos = std::min(qself->position, segs.size());
     print_all(out, qself->lt, qself->ty);
     if (pos > 0) {
-        print_all(out, qself->as_ ? *qself->as_ : make_ident("as"), path.leading_colon);
+        to_tokens(qself->as_ ? *qself->as_ : make_ident("as"), out);
+        TokenStream trait;
+        to_tokens(path.leading_colon, trait);
         for (std::size_t i = 0; i < pos; ++i) {
-            to_tokens(segs[i], out);
-            if (i + 1 < pos) to_tokens(punct(i), out);
+            to_tokens(segs[i], trait);
+            if (i + 1 < pos) to_tokens(punct(i), trait);
         }
+        push_in_groups(out, std::move(trait), path.groups);
     }
     to_tokens(qself->gt, out);
     if (pos == segs.size()) return;
@@ -50,11 +65,12 @@ struct TypePrinter {
     }
     void operator()(const TypeBareFn& t) const {
         print_all(out, t.lifetimes, t.unsafe_);
-        if (t.abi) print_all(out, t.abi->extern_, t.abi->name);
+        if (t.abi) print_all(out, (*t.abi)->extern_, (*t.abi)->name);
         to_tokens(t.fn_, out);
         TokenStream inner;
         to_tokens(t.inputs, inner);
-        if (const auto& v = t.variadic) {
+        if (t.variadic) {
+            const auto& v = *t.variadic;
             to_tokens(v->attrs, inner);
             if (v->name) print_all(inner, v->name->first, v->name->second);
             print_all(inner, v->dots, v->comma);
@@ -89,8 +105,10 @@ void to_tokens(const Literal& lit, TokenStream& out) { out.push(lit); }
 void to_tokens(const Expr& e, TokenStream& out) { out.extend(e.tokens); }
 
 void to_tokens(const Lifetime& l, TokenStream& out) {
-    out.push(Punct{'\'', Spacing::Joint, l.apostrophe});
-    out.push(l.ident);
+    TokenStream tokens;
+    tokens.push(Punct{'\'', Spacing::Joint, l.apostrophe});
+    tokens.push(l.ident);
+    push_in_groups(out, std::move(tokens), l.groups);
 }
 
 void to_tokens(const ReturnType& r, TokenStream& out) {
@@ -117,7 +135,10 @@ void to_tokens(const PathSegment& s, TokenStream& out) {
 }
 
 void to_tokens(const Path& p, TokenStream& out) {
-    print_all(out, p.leading_colon, p.segments);
+    if (p.groups.empty()) return print_segments(p, out);
+    TokenStream tokens;
+    print_segments(p, tokens);
+    push_in_groups(out, std::move(tokens), p.groups);
 }
 
 void to_tokens(const ExprPath& p, TokenStream& out) { print_qpath(p.qself, p.path, out); }

@@ -53,10 +53,7 @@ void to_tokens(const BoundLifetimes& b, TokenStream& out) {
 void to_tokens(const TraitBound& b, TokenStream& out) {
     TokenStream inner;
     print_all(inner, b.question, b.lifetimes);
-    if (b.group)
-        inner.push(Group(Delimiter::None, tokens_of(b.path), *b.group));
-    else
-        to_tokens(b.path, inner);
+    to_tokens(b.path, inner);
     if (b.paren)
         out.push(Group(Delimiter::Parenthesis, std::move(inner), *b.paren));
     else

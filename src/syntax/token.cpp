@@ -1,11 +1,47 @@
 #include "syntax/token.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace syntax {
 
 Group::Group(Delimiter d, TokenStream inner, Span s)
-    : delimiter(d), stream(std::make_shared<const TokenStream>(std::move(inner))), span(s) {}
+    : delimiter(d), stream(std::make_shared<TokenStream>(std::move(inner))), span(s) {}
+
+namespace {
+
+// Whether destroying the tree would destroy a non-empty stream with it.
+bool owns_nested(const TokenTree& tt) {
+    const auto* g = std::get_if<Group>(&tt);
+    return g && g->stream && g->stream.use_count() == 1 && !g->stream->is_empty();
+}
+
+}  // namespace
+
+// Nested streams of which this is the last owner are emptied into a work
+// list first, so that each is destroyed without trees below it. If the list
+// cannot grow, the rest is destroyed the plain way.
+TokenStream::~TokenStream() {
+    bool nested = false;
+    for (const auto& tt : trees_) nested = nested || owns_nested(tt);
+    if (!nested) return;
+    std::vector<TokenTree> work = std::move(trees_);
+    while (!work.empty()) {
+        TokenTree tt = std::move(work.back());
+        work.pop_back();
+        if (!owns_nested(tt)) continue;
+        std::vector<TokenTree>& inner = std::get<Group>(tt).stream->trees_;
+        if (work.capacity() - work.size() < inner.size()) {
+            try {
+                work.reserve(std::max(2 * work.capacity(), work.size() + inner.size()));
+            } catch (...) {
+                continue;
+            }
+        }
+        for (auto& child : inner) work.push_back(std::move(child));
+        inner.clear();
+    }
+}
 
 Span span_of(const TokenTree& tt) {
     return std::visit([](const auto& t) { return t.span; }, tt);

@@ -53,7 +53,9 @@ class TokenStream;
 
 struct Group {
     Delimiter delimiter = Delimiter::Parenthesis;
-    std::shared_ptr<const TokenStream> stream;  // never null
+    // Never null. Shared by copies and never changed, except by the last
+    // owner's destructor (see ~TokenStream).
+    std::shared_ptr<TokenStream> stream;
     Span span = call_site;
 
     Group() = default;
@@ -69,6 +71,13 @@ void set_span(TokenTree& tt, Span span);
 class TokenStream {
 public:
     TokenStream() = default;
+    TokenStream(const TokenStream&) = default;
+    TokenStream(TokenStream&&) noexcept = default;
+    TokenStream& operator=(const TokenStream&) = default;
+    TokenStream& operator=(TokenStream&&) noexcept = default;
+    // Groups nested as deep as the input: without care, destroying them
+    // would recurse as deep.
+    ~TokenStream();
 
     bool is_empty() const { return trees_.empty(); }
     std::size_t size() const { return trees_.size(); }

@@ -70,8 +70,8 @@ TEST(Lex, TokensOfEachKind) {
         // Lifetimes: a joint quote and a name; the mark before one stays alone.
         {"'a 'static '_ &'a T", S({J('\''), I("a"), J('\''), I("static"), J('\''), I("_"), P('&'), J('\''), I("a"),
                                    I("T")})},
-        {"'a' '\\n' '\\'' '\\u{1F600}' 'ä' '''", S({L("'a'"), L("'\\n'"), L("'\\''"), L("'\\u{1F600}'"), L("'ä'"),
-                                                   L("'''")})},
+        {"'a' '\\n' '\\'' '\\u{1F600}' 'ä' '\"'", S({L("'a'"), L("'\\n'"), L("'\\''"), L("'\\u{1F600}'"), L("'ä'"),
+                                                   L("'\"'")})},
         {"<'a,'b>", S({P('<'), J('\''), I("a"), P(','), J('\''), I("b"), P('>')})},
         // Identifiers: keywords and `_` included; raw ones lose their `r#`.
         {"fn _ _x self r#type r#match Äpfel 日本 x1", S({I("fn"), I("_"), I("_x"), I("self"), I("r#type"), I("r#match"),
@@ -151,6 +151,58 @@ TEST(Lex, Errors) {
             EXPECT_EQ(r.error().start, call_site);
             EXPECT_EQ(r.error().end, call_site);
         }
+    }
+}
+
+// Literals hold what the compiler accepts in them; anything else is an
+// error of the lexer, so that attribute strings report it at the string.
+TEST(Lex, LiteralContents) {
+    const std::string_view valid[] = {
+        R"('a')", R"('\x7f')", R"('\u{10FFFF}')", R"('\u{1_F6_00}')", R"('"')", R"('\"')", R"(b'\xff')", R"(b'\'')",
+        "'\\''", R"("tab	and \x7F \u{0} \0 '")", "\"a\\\n   b\"", R"(b"\xff\x00 ascii")", R"(br"\q")",
+        R"(c"\xff \u{e9} é")", R"(cr"\q")", R"(r"\u{D800}")", R"(r#"\x80"#)", R"("s"suffix)", "1u8", "1.5e3",
+    };
+    for (std::string_view text : valid) {
+        auto r = lex(text);
+        EXPECT_TRUE(r) << text << ": " << r.error().message;
+    }
+    const std::pair<std::string_view, std::string_view> invalid[] = {
+        {"'ab'", "character literal may only contain one codepoint"},
+        {"''", "empty character literal"},
+        {"'''", "character constant must be escaped: `'`"},
+        {"'\t'", "character constant must be escaped: `\\t`"},
+        {R"('\q')", "unknown character escape: `q`"},
+        {R"("a\q")", "unknown character escape: `q`"},
+        {R"('\x80')", "out of range hex escape"},
+        {R"("\x80")", "out of range hex escape"},
+        {R"("\x7")", "numeric character escape is too short"},
+        {R"("\xg0")", "invalid character in numeric character escape"},
+        {R"('\u{110000}')", "invalid unicode character escape: must be at most 10FFFF"},
+        {R"("\u{D800}")", "invalid unicode character escape: must not be a surrogate"},
+        {R"("\u{DFFF}")", "must not be a surrogate"},
+        {R"("\u{1234567}")", "overlong unicode escape"},
+        {R"("\u{}")", "empty unicode escape"},
+        {R"("\u{_1}")", "invalid start of unicode escape"},
+        {R"("\u{12")", "unterminated"},
+        {R"("\u12")", "incorrect unicode escape sequence"},
+        {R"("\u{12x}")", "invalid character in unicode escape"},
+        {R"(b"é")", "non-ASCII character in byte string literal"},
+        {R"(br"é")", "non-ASCII character in byte string literal"},
+        {R"(b'é')", "non-ASCII character in byte literal"},
+        {R"(b'ab')", "byte literal may only contain one byte"},
+        {R"(b"\u{41}")", "unicode escape in byte string literal"},
+        {R"(c"\0")", "null characters in C string literals are not supported"},
+        {R"(c"\x00")", "null characters in C string literals"},
+        {R"(c"\u{0}")", "null characters in C string literals"},
+        {std::string_view("cr\"a\0\"", 6), "null characters in C string literals"},
+        {"\"a\rb\"", "bare CR not allowed in string literal"},
+        {"r\"a\rb\"", "bare CR not allowed in string literal"},
+        {"'\\\n'", "unknown character escape"},
+    };
+    for (const auto& [text, message] : invalid) {
+        auto r = lex(text);
+        ASSERT_FALSE(r) << text;
+        EXPECT_NE(r.error().message.find(message), std::string::npos) << text << ": " << r.error().message;
     }
 }
 

@@ -95,9 +95,9 @@ TEST(ParseType, Details) {
 
     Type fn = type_of("for<'a> unsafe extern \"C\" fn(a: &'a u8, _: u16, i32, ...) -> !");
     const auto& bare = *fn.get_if<TypeBareFn>();
-    EXPECT_EQ(bare.lifetimes->lifetimes.size(), 1u);
+    EXPECT_EQ((*bare.lifetimes)->lifetimes.size(), 1u);
     EXPECT_TRUE(bare.unsafe_);
-    EXPECT_EQ(std::get<Literal>(TokenTree(*bare.abi->name)).text, "\"C\"");
+    EXPECT_EQ(std::get<Literal>(*(*bare.abi)->name).text, "\"C\"");
     ASSERT_EQ(bare.inputs.size(), 3u);
     EXPECT_EQ(bare.inputs[0].name->first.text, "a");
     EXPECT_EQ(bare.inputs[1].name->first.text, "_");
@@ -354,11 +354,34 @@ TEST(Parse, NestingLimit) {
     vis.extend(toks("struct S;"));
     EXPECT_FALSE(parse_derive_input(vis));
 
+    const std::string message = "nesting deeper than " + std::to_string(max_depth) + " levels";
     auto r = parse_type(toks(repeat("Vec<", deep) + "u8" + repeat(">", deep)));
-    EXPECT_EQ(r.error().message, "nesting too deep");
-    // Ordinary nesting stays well inside the limit.
-    EXPECT_TRUE(parse_type(toks(repeat("Vec<", 60) + "u8" + repeat(">", 60))));
-    EXPECT_TRUE(parse_type(toks(repeat("&", 200) + "u8")));
+    EXPECT_EQ(r.error().message, message);
+    // A level is one type, bound or group: `max_depth` of them parse.
+    const int levels = max_depth;
+    EXPECT_TRUE(parse_type(toks(repeat("Vec<", levels - 1) + "u8" + repeat(">", levels - 1))));
+    EXPECT_FALSE(parse_type(toks(repeat("Vec<", levels) + "u8" + repeat(">", levels))));
+    EXPECT_TRUE(parse_type(toks(repeat("&", levels - 1) + "u8")));
+    EXPECT_TRUE(parse_type(nested(Delimiter::Parenthesis, levels - 1)));
+    EXPECT_FALSE(parse_type(nested(Delimiter::Parenthesis, levels)));
+    EXPECT_TRUE(parse_type(toks(repeat("<", levels - 1) + "T" + repeat(" as Tr>::X", levels - 1))));
+}
+
+// A type in a macro fragment (`Vec<$t>`) too deep to read is an error, not
+// a constant argument that hides the type parameters inside it from the
+// bound inference.
+TEST(Parse, NestingLimitInFragments) {
+    std::string deep = "T";
+    for (int i = 0; i < max_depth; ++i) deep = "Option<" + deep + ">";
+    auto r = parse_derive_input(test::with_groups("struct S<T> { a: Vec<__g0> }", {deep}));
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message, "nesting deeper than " + std::to_string(max_depth) + " levels");
+
+    // Not a type at all: a constant.
+    auto c = item_of(test::with_groups("struct S { a: A<__g0> }", {"N + 1"}));
+    const auto& ty = std::get<DataStruct>(c.data).fields.fields[0].ty;
+    const auto& arg = std::get<AngleBracketedArgs>(ty.get_if<TypePath>()->path.segments[0].arguments).args[0];
+    EXPECT_TRUE(std::holds_alternative<ConstArg>(arg.v));
 }
 
 }  // namespace

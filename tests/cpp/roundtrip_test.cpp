@@ -126,6 +126,18 @@ TEST(Roundtrip, InvisibleGroups) {
         {"#[__g0] struct S;", {"doc = \"x\""}},
         {"#[doc = __g0] struct S;", {"\"x\""}},
         {"enum E { A = __g0, B = __g1 }", {"1", "1 + 2"}},
+        // Lifetimes (`$lt:lifetime`) wherever a lifetime stands.
+        {"struct S<__g0>(&__g0 str, &__g0 mut u8, Foo<__g0, u8>);", {"'a"}},
+        {"struct S<'b: __g0 + 'c, T: __g0 + ?__g1>(T) where __g0: 'b, T: __g0, for<__g0> &__g0 T: Tr<__g0>;",
+         {"'a", "Sized"}},
+        {"struct S(Box<dyn Tr + __g0>, Box<dyn for<__g0> Fn(&__g0 u8) + __g0>, impl Tr + __g0);", {"'a"}},
+        // Paths (`$p:path`) as bounds, traits of qualified paths, attribute
+        // and visibility paths.
+        {"struct S<T: for<'a> __g0 + (__g1)>(<u8 as __g1>::X, <u8 as __g2>::Y::Z, Box<(__g1) + Send>);",
+         {"Fn(&'a u8)", "Tr", "::a::Tr<u8>"}},
+        {"#[__g0(x)] #[__g1 = 1] pub(in __g2) struct S { #[__g0] pub(in __g2) a: u8 }", {"vorle", "a::b", "crate::m"}},
+        // Literals and expressions (`$l:literal`, `$e:expr`).
+        {"struct S<const N: usize = __g0>(A<__g0>, [u8; __g0], extern __g1 fn());", {"3", "\"C\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -133,6 +145,11 @@ TEST(Roundtrip, InvisibleGroups) {
     }
     // A visibility passed through two macros.
     expect_roundtrip(concat({one(none_group(one(none_group(toks("pub"))))), toks("struct S;")}));
+    // A lifetime and a path passed through two macros.
+    auto twice = [](std::string_view text) { return one(none_group(one(none_group(toks(text))))); };
+    TokenStream fields = concat({toks("&"), twice("'a"), toks("T")});
+    expect_roundtrip(concat({toks("struct S<"), twice("'a"), toks(", T:"), twice("Clone"), toks(">"),
+                             one(Group(Delimiter::Parenthesis, std::move(fields))), toks(";")}));
 }
 
 TEST(Roundtrip, ParseTargets) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "bridge/ffi.hpp"
 #include "bridge/wire.hpp"
 #include "panic.hpp"
+#include "stack_util.hpp"
 #include "test_util.hpp"
 
 using namespace syntax;
@@ -60,6 +62,37 @@ TEST(Wire, EncodesLiteralsByHowTheBridgeMustRebuildThem) {
     EXPECT_EQ(bridge::wire::encode(ts), expected);
 }
 
+// Token trees from the compiler may nest far deeper than the parser reads
+// (macro arguments, attribute arguments, array lengths); encoding, decoding
+// and destroying them must not take stack in proportion.
+TEST(Wire, DeepTreesTakeNoStackInProportion) {
+    const std::size_t depth = 100'000;
+    ASSERT_TRUE(test::run_with_stack(256 * 1024, [depth] {
+        std::string encoded;
+        {
+            TokenStream ts;
+            ts.push(make_ident("x", 7));
+            for (std::size_t i = 0; i < depth; ++i) {
+                TokenStream outer;
+                outer.push(Group(static_cast<Delimiter>(i % 4), std::move(ts), 1));
+                ts = std::move(outer);
+            }
+            encoded = bridge::wire::encode(ts);
+        }
+        EXPECT_EQ(encoded.size(), depth * 7 + 1 + 4 + 1 + 4 + 1);
+        TokenStream back = bridge::wire::decode(encoded);
+        std::size_t levels = 0;
+        for (const TokenStream* t = &back; t->size() == 1 && std::holds_alternative<Group>(t->front());
+             t = &std::get<Group>(t->front()).inner())
+            ++levels;
+        EXPECT_EQ(levels, depth);
+        // Shared subtrees stay intact when one owner goes.
+        TokenStream copy = back;
+        back = TokenStream{};
+        EXPECT_EQ(bridge::wire::encode(copy), encoded);
+    }));
+}
+
 }  // namespace
 
 extern "C" std::int32_t vorle_core_derive(std::uint32_t derive, const std::uint8_t* input, std::size_t input_len,
@@ -95,6 +128,23 @@ TEST(Ffi, TokensComeBackEncoded) {
     // The output's literals use forms the input decoder does not read, so
     // look for the wrapper's `const _` in the bytes.
     EXPECT_NE(c.out.find("const"), std::string::npos);
+}
+
+// Where no memory is left, even for the message, the call still returns,
+// with a message that needs none.
+TEST(Ffi, WithoutMemoryAFixedMessageComesBack) {
+    auto no_memory = [](std::size_t) -> void* { return nullptr; };
+    const std::pair<std::uint32_t, std::string> calls[] = {
+        {0, bridge::wire::encode(test::numbered("struct S;"))},  // tokens
+        {1, std::string(1, '\x09')},                             // a panic
+        {7, ""},                                                 // an unknown derive
+    };
+    for (const auto& [derive, input] : calls) {
+        auto r = bridge::run_core(derive, input, no_memory);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.data), r.len), "out of memory");
+        vorle_core_free(r.data);  // not freed: it is static
+    }
 }
 
 }  // namespace

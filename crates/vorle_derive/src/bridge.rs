@@ -1,5 +1,7 @@
 //! Hands the compiler's tokens to the C++ core and rebuilds what it returns.
-//! The byte format is described in `src/bridge/wire.hpp`.
+//! The byte format is described in `src/bridge/wire.hpp`. Token trees may
+//! nest as deep as the compiler allows, so both directions walk them with a
+//! stack of their own instead of recursing.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::str::FromStr;
@@ -49,6 +51,9 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let mut out_len: usize = 0;
     let status =
         unsafe { vorle_core_derive(derive as u32, buf.as_ptr(), buf.len(), &mut out, &mut out_len) };
+    if out.is_null() {
+        panic!("vorle_derive: the C++ core returned no buffer");
+    }
     let bytes = unsafe { ::std::slice::from_raw_parts(out, out_len) }.to_vec();
     unsafe { vorle_core_free(out) };
     #[cfg(feature = "timers")]
@@ -57,11 +62,19 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     if status != 0 {
         panic!("{}", String::from_utf8_lossy(&bytes));
     }
-    let mut reader = Reader { bytes: &bytes, pos: 0 };
-    let output = decode(&mut reader, &tables, false);
+    let mut builder = Builder {
+        tables: &tables,
+        open: Vec::new(),
+        trees: Vec::new(),
+    };
+    let result = read(&bytes, tables.spans.len(), tables.literals.len(), &mut builder)
+        .map(|()| builder.trees.into_iter().collect::<TokenStream>());
     #[cfg(feature = "timers")]
     ::timers::lap(::timers::REBUILD, &mut since);
-    output
+    match result {
+        Ok(stream) => stream,
+        Err(what) => panic!("vorle_derive: the C++ core returned a malformed token buffer: {}", what),
+    }
 }
 
 fn put_u32(buf: &mut Vec<u8>, v: u32) {
@@ -79,7 +92,23 @@ fn new_span(tables: &mut Tables, span: Span) -> u32 {
 }
 
 fn encode(buf: &mut Vec<u8>, tables: &mut Tables, stream: TokenStream) {
-    for tt in stream {
+    // The open groups, innermost last, each with its remaining trees.
+    let mut open = vec![stream.into_iter()];
+    loop {
+        let next = match open.last_mut() {
+            Some(trees) => trees.next(),
+            None => break,
+        };
+        let tt = match next {
+            Some(tt) => tt,
+            None => {
+                open.pop();
+                if !open.is_empty() {
+                    buf.push(CLOSE);
+                }
+                continue;
+            }
+        };
         match tt {
             TokenTree::Ident(ident) => {
                 buf.push(IDENT);
@@ -114,11 +143,33 @@ fn encode(buf: &mut Vec<u8>, tables: &mut Tables, stream: TokenStream) {
                     Delimiter::Bracket => 2,
                     Delimiter::None => 3,
                 });
-                encode(buf, tables, group.stream());
-                buf.push(CLOSE);
+                open.push(group.stream().into_iter());
             }
         }
     }
+}
+
+/// A literal record of the core's output.
+#[derive(Debug, PartialEq)]
+enum Lit<'a> {
+    /// The input literal with this index, cloned.
+    Input(usize),
+    /// Literal text to parse.
+    Text(&'a str),
+    /// A string literal holding this value.
+    Str(&'a str),
+    /// A byte string literal holding these bytes.
+    Bytes(&'a [u8]),
+}
+
+/// What the records of the output turn into, in order; `open` and `close`
+/// are balanced. Span ids and input literal indices are in range.
+trait Sink {
+    fn ident(&mut self, span: usize, raw: bool, text: &str);
+    fn punct(&mut self, span: usize, ch: char, joint: bool);
+    fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String>;
+    fn open(&mut self, span: usize, delimiter: Delimiter);
+    fn close(&mut self);
 }
 
 struct Reader<'a> {
@@ -127,93 +178,282 @@ struct Reader<'a> {
 }
 
 impl<'a> Reader<'a> {
-    fn done(&self) -> bool {
-        self.pos == self.bytes.len()
+    fn take(&mut self, n: usize) -> Result<&'a [u8], String> {
+        if self.bytes.len() - self.pos < n {
+            return Err(format!("a record is cut off at byte {}", self.pos));
+        }
+        let s = &self.bytes[self.pos..self.pos + n];
+        self.pos += n;
+        Ok(s)
     }
 
-    fn u8(&mut self) -> u8 {
-        let v = self.bytes[self.pos];
-        self.pos += 1;
-        v
+    fn u8(&mut self) -> Result<u8, String> {
+        Ok(self.take(1)?[0])
     }
 
-    fn u32(&mut self) -> u32 {
-        let b = &self.bytes[self.pos..self.pos + 4];
-        self.pos += 4;
-        u32::from(b[0]) | u32::from(b[1]) << 8 | u32::from(b[2]) << 16 | u32::from(b[3]) << 24
+    fn u32(&mut self) -> Result<u32, String> {
+        let b = self.take(4)?;
+        Ok(u32::from(b[0]) | u32::from(b[1]) << 8 | u32::from(b[2]) << 16 | u32::from(b[3]) << 24)
     }
 
-    fn bytes(&mut self) -> &'a [u8] {
-        let len = self.u32() as usize;
-        let s = &self.bytes[self.pos..self.pos + len];
-        self.pos += len;
-        s
+    fn bytes(&mut self) -> Result<&'a [u8], String> {
+        let len = self.u32()? as usize;
+        self.take(len)
     }
 
-    fn text(&mut self) -> &'a str {
-        ::std::str::from_utf8(self.bytes()).expect("core produced invalid UTF-8")
+    fn text(&mut self) -> Result<&'a str, String> {
+        let at = self.pos;
+        ::std::str::from_utf8(self.bytes()?).map_err(|_| format!("the text at byte {} is not UTF-8", at))
+    }
+
+    fn span(&mut self, spans: usize) -> Result<usize, String> {
+        let id = self.u32()? as usize;
+        if id >= spans {
+            return Err(format!("span {} is not one of the {} spans", id, spans));
+        }
+        Ok(id)
     }
 }
 
-fn span(tables: &Tables, id: u32) -> Span {
-    tables.spans.get(id as usize).cloned().unwrap_or_else(Span::call_site)
+/// The punctuation characters the compiler's tokens are made of.
+fn is_punct_char(ch: char) -> bool {
+    "=<>!~+-*/%^&|@.,;:#$?'".contains(ch)
 }
 
-fn decode(r: &mut Reader, tables: &Tables, in_group: bool) -> TokenStream {
-    let mut trees: Vec<TokenTree> = Vec::new();
-    while !r.done() {
-        let tag = r.u8();
-        let tree = match tag {
+/// Reads the core's output into `sink`, checking every record; `spans` and
+/// `literals` are the sizes of the input's tables.
+fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) -> Result<(), String> {
+    let mut r = Reader { bytes: bytes, pos: 0 };
+    let mut depth = 0usize;
+    while r.pos < bytes.len() {
+        let at = r.pos;
+        match r.u8()? {
             IDENT => {
-                let s = span(tables, r.u32());
-                let raw = r.u8() != 0;
-                let text = r.text();
-                TokenTree::Ident(if raw {
-                    Ident::new_raw(text, s)
-                } else {
-                    Ident::new(text, s)
-                })
+                let span = r.span(spans)?;
+                let raw = r.u8()? != 0;
+                let text = r.text()?;
+                sink.ident(span, raw, text);
             }
             PUNCT => {
-                let s = span(tables, r.u32());
-                let ch = r.u8() as char;
-                let spacing = if r.u8() != 0 {
-                    Spacing::Joint
-                } else {
-                    Spacing::Alone
-                };
-                let mut p = Punct::new(ch, spacing);
-                p.set_span(s);
-                TokenTree::Punct(p)
+                let span = r.span(spans)?;
+                let ch = r.u8()? as char;
+                if !is_punct_char(ch) {
+                    return Err(format!("{:?} at byte {} is no punctuation", ch, at));
+                }
+                let joint = r.u8()? != 0;
+                sink.punct(span, ch, joint);
             }
             LITERAL => {
-                let s = span(tables, r.u32());
-                let mut lit = match r.u8() {
-                    0 => tables.literals[r.u32() as usize].clone(),
-                    1 => Literal::from_str(r.text()).expect("core produced an invalid literal"),
-                    2 => Literal::string(r.text()),
-                    3 => Literal::byte_string(r.bytes()),
-                    _ => panic!("core produced an unknown literal form"),
+                let span = r.span(spans)?;
+                let lit = match r.u8()? {
+                    0 => {
+                        let index = r.u32()? as usize;
+                        if index >= literals {
+                            return Err(format!("input literal {} is not one of the {}", index, literals));
+                        }
+                        Lit::Input(index)
+                    }
+                    1 => Lit::Text(r.text()?),
+                    2 => Lit::Str(r.text()?),
+                    3 => Lit::Bytes(r.bytes()?),
+                    form => return Err(format!("unknown literal form {} at byte {}", form, at)),
                 };
-                lit.set_span(s);
-                TokenTree::Literal(lit)
+                sink.literal(span, lit)?;
             }
             OPEN => {
-                let s = span(tables, r.u32());
-                let delimiter = match r.u8() {
+                let span = r.span(spans)?;
+                let delimiter = match r.u8()? {
                     0 => Delimiter::Parenthesis,
                     1 => Delimiter::Brace,
                     2 => Delimiter::Bracket,
-                    _ => Delimiter::None,
+                    3 => Delimiter::None,
+                    d => return Err(format!("unknown delimiter {} at byte {}", d, at)),
                 };
-                let mut g = Group::new(delimiter, decode(r, tables, true));
-                g.set_span(s);
-                TokenTree::Group(g)
+                depth += 1;
+                sink.open(span, delimiter);
             }
-            CLOSE if in_group => break,
-            _ => panic!("core produced a malformed token buffer"),
-        };
-        trees.push(tree);
+            CLOSE if depth > 0 => {
+                depth -= 1;
+                sink.close();
+            }
+            CLOSE => return Err(format!("a group is closed at byte {} that was never opened", at)),
+            tag => return Err(format!("unknown record {} at byte {}", tag, at)),
+        }
     }
-    trees.into_iter().collect()
+    if depth > 0 {
+        return Err(format!("{} groups are not closed", depth));
+    }
+    Ok(())
+}
+
+/// Rebuilds the compiler's tokens, with a stack of the open groups.
+struct Builder<'t> {
+    tables: &'t Tables,
+    open: Vec<(Delimiter, Span, Vec<TokenTree>)>,
+    trees: Vec<TokenTree>,
+}
+
+impl<'t> Builder<'t> {
+    fn push(&mut self, tree: TokenTree) {
+        self.trees.push(tree);
+    }
+}
+
+impl<'t> Sink for Builder<'t> {
+    fn ident(&mut self, span: usize, raw: bool, text: &str) {
+        let s = self.tables.spans[span];
+        self.push(TokenTree::Ident(if raw { Ident::new_raw(text, s) } else { Ident::new(text, s) }));
+    }
+
+    fn punct(&mut self, span: usize, ch: char, joint: bool) {
+        let mut p = Punct::new(ch, if joint { Spacing::Joint } else { Spacing::Alone });
+        p.set_span(self.tables.spans[span]);
+        self.push(TokenTree::Punct(p));
+    }
+
+    fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String> {
+        let mut lit = match lit {
+            Lit::Input(index) => self.tables.literals[index].clone(),
+            Lit::Text(text) => match Literal::from_str(text) {
+                Ok(lit) => lit,
+                Err(_) => return Err(format!("`{}` is no literal", text)),
+            },
+            Lit::Str(value) => Literal::string(value),
+            Lit::Bytes(bytes) => Literal::byte_string(bytes),
+        };
+        lit.set_span(self.tables.spans[span]);
+        self.push(TokenTree::Literal(lit));
+        Ok(())
+    }
+
+    fn open(&mut self, span: usize, delimiter: Delimiter) {
+        let outer = ::std::mem::replace(&mut self.trees, Vec::new());
+        self.open.push((delimiter, self.tables.spans[span], outer));
+    }
+
+    fn close(&mut self) {
+        let (delimiter, span, outer) = self.open.pop().expect("read balances the groups");
+        let inner = ::std::mem::replace(&mut self.trees, outer);
+        let mut g = Group::new(delimiter, inner.into_iter().collect());
+        g.set_span(span);
+        self.push(TokenTree::Group(g));
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+
+    /// The records as text: `a@1 (@2 '+'~@0 lit:"x"@3 )`.
+    #[derive(Default)]
+    struct Record(Vec<String>);
+
+    impl Sink for Record {
+        fn ident(&mut self, span: usize, raw: bool, text: &str) {
+            self.0.push(format!("{}{}@{}", if raw { "r#" } else { "" }, text, span));
+        }
+        fn punct(&mut self, span: usize, ch: char, joint: bool) {
+            self.0.push(format!("{:?}{}@{}", ch, if joint { "~" } else { "" }, span));
+        }
+        fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String> {
+            self.0.push(format!("{:?}@{}", lit, span));
+            Ok(())
+        }
+        fn open(&mut self, span: usize, delimiter: Delimiter) {
+            self.0.push(format!("{:?}@{}", delimiter, span));
+        }
+        fn close(&mut self) {
+            self.0.push(")".to_string());
+        }
+    }
+
+    fn u32le(v: u32) -> Vec<u8> {
+        vec![v as u8, (v >> 8) as u8, (v >> 16) as u8, (v >> 24) as u8]
+    }
+
+    fn bytes(b: &[u8]) -> Vec<u8> {
+        let mut out = u32le(b.len() as u32);
+        out.extend_from_slice(b);
+        out
+    }
+
+    fn records(parts: &[&[u8]]) -> Vec<u8> {
+        parts.concat()
+    }
+
+    fn read_all(buf: &[u8]) -> Result<Vec<String>, String> {
+        let mut sink = Record::default();
+        read(buf, 4, 2, &mut sink).map(|()| sink.0)
+    }
+
+    #[test]
+    fn reads_every_record() {
+        let buf = records(&[
+            &[IDENT],
+            &u32le(1),
+            &[1],
+            &bytes(b"type"),
+            &[OPEN],
+            &u32le(2),
+            &[3],
+            &[PUNCT],
+            &u32le(0),
+            &[b'+', 1],
+            &[LITERAL],
+            &u32le(3),
+            &[0],
+            &u32le(1),
+            &[LITERAL],
+            &u32le(0),
+            &[1],
+            &bytes(b"1u8"),
+            &[CLOSE],
+            &[LITERAL],
+            &u32le(0),
+            &[2],
+            &bytes(b"a\"b"),
+            &[LITERAL],
+            &u32le(0),
+            &[3],
+            &bytes(b"\xff"),
+        ]);
+        assert_eq!(
+            read_all(&buf).unwrap(),
+            [
+                "r#type@1",
+                "None@2",
+                "'+'~@0",
+                "Input(1)@3",
+                "Text(\"1u8\")@0",
+                ")",
+                "Str(\"a\\\"b\")@0",
+                "Bytes([255])@0",
+            ]
+        );
+    }
+
+    #[test]
+    fn malformed_buffers_are_errors_that_say_why() {
+        let ident = |span: u32, text: &[u8]| records(&[&[IDENT], &u32le(span), &[0], &bytes(text)]);
+        let cases: Vec<(Vec<u8>, &str)> = vec![
+            (vec![IDENT], "cut off at byte 1"),
+            (records(&[&[IDENT], &u32le(0), &[0], &u32le(5), b"ab"]), "cut off at byte 10"),
+            (ident(4, b"a"), "span 4 is not one of the 4 spans"),
+            (ident(0, b"\xff"), "not UTF-8"),
+            (records(&[&[PUNCT], &u32le(0), &[b'a', 0]]), "'a' at byte 0 is no punctuation"),
+            (records(&[&[LITERAL], &u32le(0), &[0], &u32le(2)]), "input literal 2 is not one of the 2"),
+            (records(&[&[LITERAL], &u32le(0), &[4]]), "unknown literal form 4"),
+            (records(&[&[OPEN], &u32le(0), &[4]]), "unknown delimiter 4"),
+            (records(&[&[OPEN], &u32le(0), &[0]]), "1 groups are not closed"),
+            (vec![CLOSE], "closed at byte 0 that was never opened"),
+            (records(&[&[OPEN], &u32le(0), &[0], &[CLOSE, CLOSE]]), "closed at byte 7"),
+            (vec![9], "unknown record 9 at byte 0"),
+        ];
+        for (buf, expected) in cases {
+            match read_all(&buf) {
+                Ok(r) => panic!("{:?} read as {:?}", buf, r),
+                Err(e) => assert!(e.contains(expected), "{:?}: {}", buf, e),
+            }
+        }
+    }
 }

@@ -92,6 +92,17 @@ pub struct Outcome {
 /// Compiles `case` as an edition-2021 library against the runtime, writing
 /// only metadata into `out_dir`.
 pub fn compile_case(rt: &Runtime, case: &Path, out_dir: &Path) -> Result<Outcome, String> {
+    compile_with(rt, case, out_dir, &[], &[])
+}
+
+/// `compile_case` with more rustc arguments and environment variables.
+pub fn compile_with(
+    rt: &Runtime,
+    case: &Path,
+    out_dir: &Path,
+    args: &[&str],
+    envs: &[(&str, &str)],
+) -> Result<Outcome, String> {
     let dir = case.parent().ok_or("case without directory")?;
     let file = case.file_name().ok_or("case without file name")?;
     fs::create_dir_all(out_dir).map_err(|e| format!("{}: {}", out_dir.display(), e))?;
@@ -109,13 +120,20 @@ pub fn compile_case(rt: &Runtime, case: &Path, out_dir: &Path) -> Result<Outcome
         .arg(extern_arg)
         .arg("-L")
         .arg(deps_arg)
+        .args(args)
+        .envs(envs.iter().copied())
         .arg(file)
         .output()
         .map_err(|e| format!("cannot run rustc: {}", e))?;
     let json = String::from_utf8_lossy(&output.stderr);
     let diagnostics: Vec<Value> = json.lines().filter_map(|l| json::parse(l).ok()).collect();
     let errors = error_lines(&diagnostics, &file.to_string_lossy());
-    let stderr = diagnostics.iter().filter_map(|d| d.get("rendered")?.as_str()).collect();
+    // Rendered diagnostics, and what is not JSON (a crash of the compiler).
+    let mut stderr: String = diagnostics.iter().filter_map(|d| d.get("rendered")?.as_str()).collect();
+    for line in json.lines().filter(|l| json::parse(l).is_err()) {
+        stderr.push_str(line);
+        stderr.push('\n');
+    }
     Ok(Outcome { compiled: output.status.success(), errors, stderr })
 }
 
