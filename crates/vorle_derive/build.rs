@@ -11,8 +11,8 @@
 // sources declaring the same internal name, say) is compiled source by
 // source instead, with a warning.
 //
-// -O1: -O2 took a fifth more compile time for a core about 5% faster (in
-// instructions per expansion), a small part of the time a derive call costs.
+// -O1: -O2 took a fifth more compile time for a core no faster over the
+// benchmark corpus (the same instructions per expansion, within 1%).
 
 use std::env;
 use std::fs;
