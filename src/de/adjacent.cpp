@@ -3,6 +3,7 @@
 #include "de/enum.hpp"
 #include "de/identifier.hpp"
 #include "de/struct.hpp"
+#include "de/tuple.hpp"
 #include "de/variant.hpp"
 #include "de/visitor.hpp"
 #include "syntax/quote.hpp"
@@ -96,7 +97,7 @@ fragment::Fragment deserialize_adjacently_tagged_enum(const Parameters& params,
     auto content_lit = syntax::Literal::string(content);
     const syntax::Arg tag_("tag", tag_lit);
     const syntax::Arg content_("content", content_lit);
-    auto type_name = syntax::Literal::string(cattrs.name().deserialize_name());
+    auto type_name = deserialize_name(cattrs);
 
     auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
 

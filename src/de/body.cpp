@@ -13,7 +13,6 @@
 namespace de {
 
 using internals::ast::Style;
-using DefaultKind = internals::attr::Default::Kind;
 
 namespace {
 
@@ -21,12 +20,6 @@ const internals::ast::Field& transparent_field(const std::vector<internals::ast:
     for (const auto& field : fields)
         if (field.attrs.transparent()) return field;
     unreachable();
-}
-
-// The value of a container default: the type's own, or the user's function.
-syntax::TokenStream default_call(const internals::attr::Default& def) {
-    if (def.kind == DefaultKind::Path) return QUOTE("#path()", syntax::Arg("path", *def.path));
-    return QUOTE("_vorle::export::Default::default()");
 }
 
 }  // namespace
@@ -78,10 +71,8 @@ fragment::Fragment deserialize_transparent(const internals::ast::Container& cont
         syntax::TokenStream value;
         if (&field == &transparent) {
             value = QUOTE("__transparent");
-        } else if (def.kind == DefaultKind::Default) {
-            value = QUOTE("_vorle::export::Default::default()");
-        } else if (def.kind == DefaultKind::Path) {
-            value = QUOTE("#path()", syntax::Arg("path", *def.path));
+        } else if (!def.is_none()) {
+            value = default_value(def);
         } else if (field.attrs.skip_deserializing() && !container_default.is_none()) {
             uses_container_default = true;
             value = QUOTE("__default.#member", VAR(member));
@@ -95,7 +86,7 @@ fragment::Fragment deserialize_transparent(const internals::ast::Container& cont
     auto construct = QUOTE("#this { #(#assigns),* }", syntax::Arg("this", this_), VAR(assigns));
     if (uses_container_default) {
         const auto ty_generics = split_with_de_lifetime(params).ty_generics;
-        auto default_expr = default_call(container_default);
+        auto default_expr = default_value(container_default);
         construct = QUOTE("{ let __default: #this #ty_generics = #default_expr; #construct }", syntax::Arg("this", this_),
                           VAR(ty_generics), VAR(default_expr), VAR(construct));
     }

@@ -3,6 +3,7 @@
 #include "de/adjacent.hpp"
 #include "de/buffered.hpp"
 #include "de/identifier.hpp"
+#include "de/tuple.hpp"
 #include "de/variant.hpp"
 #include "de/visitor.hpp"
 #include "panic.hpp"
@@ -37,12 +38,8 @@ VariantEnum prepare_enum_variant_enum(const std::vector<internals::ast::Variant>
         entries.push_back(IdentifierEntry{variant.attrs.name().deserialize_name(), field_i(i),
                                           variant.attrs.aliases(), static_cast<std::uint64_t>(i)});
     }
-    std::vector<syntax::Literal> names;
-    names.reserve(entries.size());
-    for (const auto& entry : entries) names.push_back(syntax::Literal::string(entry.name));
-
     return VariantEnum{
-        QUOTE("const VARIANTS: &'static [&'static str] = &[#(#names),*];", VAR(names)),
+        names_const("VARIANTS", entries),
         fragment::Stmts{deserialize_generated_identifier(entries, cattrs, true, other, variants.size())},
     };
 }
@@ -51,7 +48,7 @@ fragment::Fragment deserialize_externally_tagged_enum(const Parameters& params,
                                                       const std::vector<internals::ast::Variant>& variants,
                                                       const internals::attr::Container& cattrs) {
     auto delife = params.borrowed_lifetimes.de_lifetime();
-    auto type_name = syntax::Literal::string(cattrs.name().deserialize_name());
+    auto type_name = deserialize_name(cattrs);
     auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
 
     std::vector<syntax::TokenStream> arms;

@@ -13,6 +13,14 @@ using IdentifierKind = internals::attr::IdentifierKind;
 
 syntax::Ident field_i(std::size_t i) { return syntax::make_ident("__field" + std::to_string(i)); }
 
+TokenStream names_const(std::string_view name, const std::vector<IdentifierEntry>& entries) {
+    auto ident = syntax::make_ident(name);
+    std::vector<syntax::Literal> names;
+    names.reserve(entries.size());
+    for (const auto& entry : entries) names.push_back(syntax::Literal::string(entry.name));
+    return QUOTE("const #ident: &'static [&'static str] = &[#(#names),*];", VAR(ident), VAR(names));
+}
+
 fragment::Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& entries,
                                                     const internals::attr::Container& cattrs, bool is_variant,
                                                     std::optional<std::size_t> other, std::uint64_t index_count) {
@@ -69,8 +77,7 @@ fragment::Fragment deserialize_custom_identifier(const Parameters& params,
         case IdentifierKind::None: unreachable();
     }
 
-    TokenStream this_;
-    syntax::to_tokens(params.target_path, this_);
+    auto this_ = syntax::tokens_of(params.target_path);
 
     // The last variant takes every name the others do not: as itself when it
     // is `other`, or reading the name as its one field.
@@ -100,14 +107,8 @@ fragment::Fragment deserialize_custom_identifier(const Parameters& params,
         entries.push_back({attrs.name().deserialize_name(), variants[i].ident, attrs.aliases(), i});
     }
 
-    TokenStream names_const;
-    if (!fallthrough) {
-        std::vector<syntax::Literal> names;
-        names.reserve(entries.size());
-        for (const auto& entry : entries) names.push_back(syntax::Literal::string(entry.name));
-        names_const = is_variant ? QUOTE("const VARIANTS: &'static [&'static str] = &[#(#names),*];", VAR(names))
-                                 : QUOTE("const FIELDS: &'static [&'static str] = &[#(#names),*];", VAR(names));
-    }
+    TokenStream names;
+    if (!fallthrough) names = names_const(is_variant ? "VARIANTS" : "FIELDS", entries);
 
     auto [de_impl_generics, de_ty_generics, ty_generics, where_clause] = split_with_de_lifetime(params);
     auto delife = params.borrowed_lifetimes.de_lifetime();
@@ -115,7 +116,7 @@ fragment::Fragment deserialize_custom_identifier(const Parameters& params,
         deserialize_identifier(this_, entries, is_variant, std::move(fallthrough), false, entries.size())};
 
     return fragment::Fragment::block(QUOTE(
-        "#names_const "
+        "#names "
         "struct __FieldVisitor #de_impl_generics #where_clause {"
         "    marker: _vorle::export::PhantomData<#this #ty_generics>,"
         "    lifetime: _vorle::export::PhantomData<&#delife ()>,"
@@ -129,7 +130,7 @@ fragment::Fragment deserialize_custom_identifier(const Parameters& params,
         "    lifetime: _vorle::export::PhantomData,"
         "};"
         "_vorle::Deserializer::deserialize_identifier(__deserializer, __visitor)",
-        VAR(names_const), VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", this_), VAR(ty_generics),
+        VAR(names), VAR(de_impl_generics), VAR(where_clause), syntax::Arg("this", this_), VAR(ty_generics),
         VAR(delife), VAR(de_ty_generics), VAR(methods)));
 }
 

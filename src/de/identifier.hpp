@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "de/parameters.hpp"
@@ -27,6 +28,10 @@ struct IdentifierEntry {
 
 // `__field{i}` at the call site.
 syntax::Ident field_i(std::size_t i);
+
+// `const #name: &'static [&'static str] = &[..];` of the entries' names, in
+// entry order (aliases are accepted but not listed).
+syntax::TokenStream names_const(std::string_view name, const std::vector<IdentifierEntry>& entries);
 
 // `enum __Field`, its visitor and its Deserialize impl. `other`: the
 // position among the entries of the variant marked `other` (variant

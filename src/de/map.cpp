@@ -41,12 +41,9 @@ syntax::TokenStream read_value(const Parameters& params, const internals::ast::F
 syntax::TokenStream key_loop(const Parameters& params, const std::vector<internals::ast::Field>& fields,
                              const internals::attr::Container& cattrs) {
     bool flatten = cattrs.has_flatten();
-    bool any = false;
-    for (const auto& f : fields)
-        if (!f.attrs.skip_deserializing()) any = true;
     // An identifier without variants; with flattened fields anywhere in the
     // container `__Field` has `__other`, and the loop collects it.
-    if (cattrs.deny_unknown_fields() && !any && !flatten) {
+    if (cattrs.deny_unknown_fields() && read_count(fields) == 0 && !flatten) {
         return QUOTE(R"(
             _vorle::export::Option::map(
                 try!(_vorle::de::MapAccess::next_key::<__Field>(&mut __map)),

@@ -25,12 +25,7 @@ StructVisitor struct_visitor(const syntax::TokenStream& type_path, const Paramet
         entries.push_back(std::move(entry));
     }
     std::optional<fragment::Fragment> fields_stmt;
-    if (!as_map) {
-        std::vector<syntax::Literal> names;
-        for (const auto& e : entries) names.push_back(syntax::Literal::string(e.name));
-        fields_stmt = fragment::Fragment::block(
-            QUOTE("const FIELDS: &'static [&'static str] = &[#(#names),*];", VAR(names)));
-    }
+    if (!as_map) fields_stmt = fragment::Fragment::block(names_const("FIELDS", entries));
     auto field_visitor = deserialize_generated_identifier(entries, cattrs, false, std::nullopt, entries.size());
     return StructVisitor{std::move(field_visitor), std::move(fields_stmt),
                          deserialize_map(type_path, params, fields, cattrs)};
@@ -75,7 +70,7 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     if (visitor.fields_stmt) fields_stmt = syntax::tokens_of(fragment::Stmts{*visitor.fields_stmt});
     auto visit_map = syntax::tokens_of(fragment::Stmts{visitor.visit_map});
     auto visitor_value = visitor_expr(params);
-    auto type_name = syntax::Literal::string(cattrs.name().deserialize_name());
+    auto type_name = deserialize_name(cattrs);
 
     syntax::TokenStream dispatch;
     if (deserializer) {
@@ -163,6 +158,15 @@ fragment::Fragment expr_is_missing(const internals::ast::Field& field, const int
     }
     return fragment::Fragment::expr(
         QUOTE("return _vorle::export::Err(<__A::Error as _vorle::de::Error>::missing_field(#name))", VAR(name)));
+}
+
+syntax::TokenStream default_value(const internals::attr::Default& def) {
+    switch (def.kind) {
+        case internals::attr::Default::Kind::Default: return QUOTE("_vorle::export::Default::default()");
+        case internals::attr::Default::Kind::Path: return QUOTE("#path()", syntax::Arg("path", *def.path));
+        case internals::attr::Default::Kind::None: break;
+    }
+    return {};
 }
 
 internals::ast::Style effective_style(const internals::ast::Variant& variant) {

@@ -40,6 +40,10 @@ StructVisitor deserialize_struct_as_map_visitor(const syntax::TokenStream& type_
 // (`__default.member`), or the missing-field value or error.
 fragment::Fragment expr_is_missing(const internals::ast::Field& field, const internals::attr::Container& cattrs);
 
+// A default's value at the call site: the type's own, or the user's
+// function called; nothing for none.
+syntax::TokenStream default_value(const internals::attr::Default& def);
+
 // A newtype variant whose field is not read counts as a unit variant.
 internals::ast::Style effective_style(const internals::ast::Variant& variant);
 

@@ -11,17 +11,7 @@ namespace de {
 
 namespace {
 
-syntax::Literal deserialize_name(const internals::attr::Container& cattrs) {
-    return syntax::Literal::string(cattrs.name().deserialize_name());
-}
-
 syntax::Literal usize_lit(std::size_t n) { return syntax::Literal::suffixed(n, "usize"); }
-
-bool any_read(const std::vector<internals::ast::Field>& fields) {
-    for (const auto& f : fields)
-        if (!f.attrs.skip_deserializing()) return true;
-    return false;
-}
 
 // One element: the field's type, or its wrapper around the user's function.
 syntax::TokenStream read_element(const Parameters& params, const internals::ast::Field& field) {
@@ -46,18 +36,24 @@ syntax::TokenStream read_element(const Parameters& params, const internals::ast:
 
 // What a short sequence leaves a field with: only its own default counts.
 syntax::TokenStream if_none(const internals::ast::Field& field, std::size_t index, const syntax::Literal& text) {
-    const auto& def = field.attrs.default_();
-    switch (def.kind) {
-        case internals::attr::Default::Kind::Default: return QUOTE("_vorle::export::Default::default()");
-        case internals::attr::Default::Kind::Path: return QUOTE("#path()", syntax::Arg("path", *def.path));
-        case internals::attr::Default::Kind::None: break;
-    }
+    if (!field.attrs.default_().is_none()) return default_value(field.attrs.default_());
     auto seq_index = usize_lit(index);
     return QUOTE("return _vorle::export::Err(_vorle::de::Error::invalid_length(#seq_index, &#text));",
                  VAR(seq_index), VAR(text));
 }
 
 }  // namespace
+
+syntax::Literal deserialize_name(const internals::attr::Container& cattrs) {
+    return syntax::Literal::string(cattrs.name().deserialize_name());
+}
+
+std::size_t read_count(const std::vector<internals::ast::Field>& fields) {
+    std::size_t count = 0;
+    for (const auto& f : fields)
+        if (!f.attrs.skip_deserializing()) ++count;
+    return count;
+}
 
 syntax::TokenStream construct_path(const Parameters& params, const syntax::Ident* variant) {
     syntax::TokenStream construct = params.has_getter ? syntax::tokens_of(params.local_ident)
@@ -71,19 +67,13 @@ std::string variant_text(const Parameters& params, const syntax::Ident& variant)
 }
 
 syntax::TokenStream visitor_var(const std::vector<internals::ast::Field>& fields) {
-    return any_read(fields) ? QUOTE("mut __seq") : QUOTE("_");
+    return read_count(fields) > 0 ? QUOTE("mut __seq") : QUOTE("_");
 }
 
 syntax::TokenStream let_default(const internals::attr::Container& cattrs) {
-    const auto& def = cattrs.default_();
-    switch (def.kind) {
-        case internals::attr::Default::Kind::Default:
-            return QUOTE("let __default: Self::Value = _vorle::export::Default::default();");
-        case internals::attr::Default::Kind::Path:
-            return QUOTE("let __default: Self::Value = #path();", syntax::Arg("path", *def.path));
-        case internals::attr::Default::Kind::None: break;
-    }
-    return {};
+    if (cattrs.default_().is_none()) return {};
+    auto value = default_value(cattrs.default_());
+    return QUOTE("let __default: Self::Value = #value;", VAR(value));
 }
 
 syntax::TokenStream into_target(const Parameters& params, syntax::TokenStream value) {
@@ -169,9 +159,7 @@ fragment::Fragment deserialize_tuple(const syntax::Ident* variant, const Paramet
 fragment::Fragment deserialize_seq(const syntax::TokenStream& type_path, const Parameters& params,
                                    const std::vector<internals::ast::Field>& fields, bool is_struct,
                                    const internals::attr::Container& cattrs, std::string_view expecting) {
-    std::size_t count = 0;
-    for (const auto& f : fields)
-        if (!f.attrs.skip_deserializing()) ++count;
+    std::size_t count = read_count(fields);
     std::string text(expecting);
     text += count == 1 ? " with 1 element" : " with " + std::to_string(count) + " elements";
     auto invalid_length_text = syntax::Literal::string(text);

@@ -33,7 +33,12 @@ syntax::TokenStream deserialize_newtype_struct(const syntax::TokenStream& type_p
                                                const internals::ast::Field& field,
                                                const internals::attr::Container& cattrs);
 
-// Shared with the braced-struct generator.
+// Shared with the braced-struct and enum generators.
+
+// The container's deserialize name, as the runtime is given it.
+syntax::Literal deserialize_name(const internals::attr::Container& cattrs);
+// How many fields are read (not `skip_deserializing`).
+std::size_t read_count(const std::vector<internals::ast::Field>& fields);
 
 // The path a body builds its value with: the mirror when fields have
 // getters (converted afterwards), else the target; then `::variant`.
