@@ -4,26 +4,12 @@
 #![deny(warnings)]
 
 use vorle::de::IgnoredAny;
-use vorle::{Deserialize, Deserializer, Serialize, Serializer};
+use vorle::{Deserialize, Deserializer, Serialize};
 use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_tokens, Token};
 
 mod common;
 
-use common::{via_wrapped, Inner};
-
-/// Neither Serialize nor Deserialize: only the user functions reach it.
-#[derive(Debug, Default, PartialEq)]
-struct Opaque(u8);
-
-mod opaque {
-    use super::*;
-    pub fn serialize<S: Serializer>(o: &Opaque, s: S) -> Result<S::Ok, S::Error> {
-        s.serialize_u8(o.0)
-    }
-    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<Opaque, D::Error> {
-        u8::deserialize(d).map(Opaque)
-    }
-}
+use common::{opaque, via_wrapped, Inner, Opaque};
 
 #[derive(Serialize, Deserialize, Debug, PartialEq)]
 #[vorle(tag = "t", content = "c")]

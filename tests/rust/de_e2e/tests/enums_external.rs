@@ -3,26 +3,12 @@
 //! and variant indices, user functions on variants and on newtype fields.
 #![deny(warnings)]
 
-use vorle::{Deserialize, Deserializer, Serialize, Serializer};
+use vorle::{Deserialize, Deserializer, Serialize};
 use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_ser_tokens, assert_tokens, Token};
 
 mod common;
 
-use common::{via_wrapped, Inner};
-
-/// Neither Serialize nor Deserialize: only the user functions reach it.
-#[derive(Debug, PartialEq)]
-struct Opaque(u8);
-
-mod opaque {
-    use super::*;
-    pub fn serialize<S: Serializer>(o: &Opaque, s: S) -> Result<S::Ok, S::Error> {
-        s.serialize_u8(o.0)
-    }
-    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<Opaque, D::Error> {
-        u8::deserialize(d).map(Opaque)
-    }
-}
+use common::{opaque, via_wrapped, Inner, Opaque};
 
 #[derive(Serialize, Deserialize, Debug, PartialEq)]
 enum External {

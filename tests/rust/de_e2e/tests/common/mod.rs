@@ -25,3 +25,18 @@ pub mod via_wrapped {
         Wrapped::deserialize(d).map(|wrapped| wrapped.w)
     }
 }
+
+/// Neither Serialize nor Deserialize: only the user functions reach it.
+#[derive(Debug, Default, PartialEq)]
+pub struct Opaque(pub u8);
+
+/// Writes and reads an `Opaque` as its `u8`.
+pub mod opaque {
+    use super::*;
+    pub fn serialize<S: Serializer>(o: &Opaque, s: S) -> Result<S::Ok, S::Error> {
+        s.serialize_u8(o.0)
+    }
+    pub fn deserialize<'de, D: Deserializer<'de>>(d: D) -> Result<Opaque, D::Error> {
+        u8::deserialize(d).map(Opaque)
+    }
+}
