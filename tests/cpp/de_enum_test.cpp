@@ -43,11 +43,7 @@ syntax::TokenStream after(const syntax::TokenStream& body, const syntax::TokenSt
     return rest;
 }
 
-bool contains(const syntax::TokenStream& ts, const char* text) {
-    std::vector<std::vector<Span>> found;
-    test::spans_of_runs(ts, test::toks(text), found);
-    return !found.empty();
-}
+using test::contains;
 
 TEST(DeEnum, VariantIdentifierKeysIndicesByDeclaredPosition) {
     auto g = generated(R"(enum E { A, #[vorle(skip_deserializing)] B, #[vorle(rename = "c", alias = "see")] C, D })");

@@ -36,9 +36,7 @@ syntax::TokenStream generated(const std::vector<IdentifierEntry>& entries, const
         de::deserialize_generated_identifier(entries, cattrs_of(item), is_variant, other, entries.size())});
 }
 
-bool contains(const syntax::TokenStream& ts, const std::string& text) {
-    return !test::spans_of_runs(ts, text).empty();
-}
+using test::contains;
 
 TEST(DeFieldI, DecimalWithoutPadding) {
     EXPECT_EQ(syntax::ident_text(de::field_i(0)), "__field0");

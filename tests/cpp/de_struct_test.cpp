@@ -62,9 +62,7 @@ syntax::TokenStream visit_map_of(std::string_view item) {
     return stmts(de::deserialize_map(de::construct_path(b.params, nullptr), b.params, cont.data.fields, cont.attrs));
 }
 
-bool contains(const syntax::TokenStream& ts, const std::string& text) {
-    return !test::spans_of_runs(ts, text).empty();
-}
+using test::contains;
 
 // The visitor value of a type without parameters.
 std::string visitor(const std::string& type) {

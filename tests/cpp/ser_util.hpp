@@ -55,4 +55,7 @@ inline std::vector<std::vector<syntax::Span>> spans_of_runs(const syntax::TokenS
     return out;
 }
 
+// Whether the tokens of `text` (lexed) occur somewhere in `ts`, at any depth.
+inline bool contains(const syntax::TokenStream& ts, std::string_view text) { return !spans_of_runs(ts, text).empty(); }
+
 }  // namespace test
