@@ -69,25 +69,25 @@ syntax::Generics with_where_predicates(const syntax::Generics& generics, const P
 }
 
 syntax::Generics with_where_predicates_from_fields(const internals::ast::Container& cont,
-                                                   const syntax::Generics& generics, const FieldBounds& from_field) {
+                                                   const syntax::Generics& generics, FieldBounds from_field) {
     Predicates predicates;
     for (const auto* field : cont.data.all_fields())
-        if (const Predicates* p = from_field(field->attrs)) predicates.insert(predicates.end(), p->begin(), p->end());
+        if (const Predicates* p = (field->attrs.*from_field)()) predicates.insert(predicates.end(), p->begin(), p->end());
     return with_where_predicates(generics, predicates);
 }
 
 syntax::Generics with_where_predicates_from_variants(const internals::ast::Container& cont,
                                                      const syntax::Generics& generics,
-                                                     const VariantBounds& from_variant) {
+                                                     VariantBounds from_variant) {
     if (!cont.data.is_enum()) return generics;
     Predicates predicates;
     for (const auto& variant : cont.data.variants)
-        if (const Predicates* p = from_variant(variant.attrs)) predicates.insert(predicates.end(), p->begin(), p->end());
+        if (const Predicates* p = (variant.attrs.*from_variant)()) predicates.insert(predicates.end(), p->begin(), p->end());
     return with_where_predicates(generics, predicates);
 }
 
 syntax::Generics with_bound(const internals::ast::Container& cont, const syntax::Generics& generics,
-                            const Filter& filter, const syntax::Path& bound) {
+                            Filter filter, const syntax::Path& bound) {
     FindTyParams visitor(generics);
     if (cont.data.is_enum()) {
         for (const auto& variant : cont.data.variants)

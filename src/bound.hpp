@@ -2,7 +2,6 @@
 // returns a modified copy of the generics it is given and records nothing.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +14,11 @@ namespace bound {
 using Predicates = internals::attr::WherePredicates;
 // The predicates of a field's or variant's `bound` attribute for the current
 // trait (`&internals::attr::Field::ser_bound`, ...); nullptr when it has none.
-using FieldBounds = std::function<const Predicates*(const internals::attr::Field&)>;
-using VariantBounds = std::function<const Predicates*(const internals::attr::Variant&)>;
+using FieldBounds = const Predicates* (internals::attr::Field::*)() const;
+using VariantBounds = const Predicates* (internals::attr::Variant::*)() const;
 // Whether a field's type takes part in inference; the variant is nullptr for
 // a struct's field.
-using Filter = std::function<bool(const internals::attr::Field&, const internals::attr::Variant*)>;
+using Filter = bool (*)(const internals::attr::Field&, const internals::attr::Variant*);
 
 // Type parameters lose their defaults.
 syntax::Generics without_defaults(const syntax::Generics& generics);
@@ -27,18 +26,18 @@ syntax::Generics without_defaults(const syntax::Generics& generics);
 syntax::Generics with_where_predicates(const syntax::Generics& generics, const Predicates& predicates);
 // The explicit predicates of every field, in declaration order.
 syntax::Generics with_where_predicates_from_fields(const internals::ast::Container& cont,
-                                                   const syntax::Generics& generics, const FieldBounds& from_field);
+                                                   const syntax::Generics& generics, FieldBounds from_field);
 // The explicit predicates of every variant; a struct's generics come back as
 // they are.
 syntax::Generics with_where_predicates_from_variants(const internals::ast::Container& cont,
                                                      const syntax::Generics& generics,
-                                                     const VariantBounds& from_variant);
+                                                     VariantBounds from_variant);
 
 // `T: bound` for every type parameter used in a field the filter accepts
 // (outside `PhantomData` and macros), in declaration order; then
 // `T::X: bound` for every field whose whole type is such an associated path.
 syntax::Generics with_bound(const internals::ast::Container& cont, const syntax::Generics& generics,
-                            const Filter& filter, const syntax::Path& bound);
+                            Filter filter, const syntax::Path& bound);
 
 // `Item<..>: bound`.
 syntax::Generics with_self_bound(const internals::ast::Container& cont, const syntax::Generics& generics,

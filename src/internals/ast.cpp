@@ -37,9 +37,9 @@ std::vector<Field> fields_from_ast(const ctxt::Ctxt& cx, const syntax::DeriveInp
         syntax::Member member = field.ident ? syntax::Member{*field.ident}
                                             : syntax::Member{syntax::Index{static_cast<std::uint32_t>(i)}};
         Field f{std::move(member), attr::Field::from_ast(cx, i, field, variant, container_default), &field.ty, &field,
-                nullptr};
+                {}};
         if (auto replaced = replace_self(field.ty, item)) {
-            f.own_ty = std::make_shared<const syntax::Type>(std::move(*replaced));
+            f.own_ty = syntax::Shared<const syntax::Type>(std::move(*replaced));
             f.ty = f.own_ty.get();
         }
         out.push_back(std::move(f));

@@ -3,7 +3,6 @@
 // for the whole derive call; names and attribute records are owned copies.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,7 +29,7 @@ struct Field {
     const syntax::Type* ty = nullptr;
     const syntax::Field* syntax = nullptr;
     // Holds `ty` when the written type mentions `Self`.
-    std::shared_ptr<const syntax::Type> own_ty;
+    syntax::Shared<const syntax::Type> own_ty;
 };
 
 struct Variant {

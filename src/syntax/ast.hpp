@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,23 +23,34 @@ namespace syntax {
 template <class T>
 class Box {
 public:
-    Box(T value) : p_(std::make_unique<T>(std::move(value))) {}  // NOLINT: implicit on purpose
-    Box(const Box& o) : p_(std::make_unique<T>(*o.p_)) {}
-    Box(Box&&) noexcept = default;
+    Box(T value) : p_(new T(std::move(value))) {}  // NOLINT: implicit on purpose
+    Box(const Box& o) : p_(new T(*o.p_)) {}
+    Box(Box&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    // Either side may own the other: the new value is in hand before the old
+    // one goes.
     Box& operator=(const Box& o) {
-        if (this != &o) p_ = std::make_unique<T>(*o.p_);
+        if (this != &o) reset(new T(*o.p_));
         return *this;
     }
-    Box& operator=(Box&&) noexcept = default;
-    ~Box() = default;
+    Box& operator=(Box&& o) noexcept {
+        reset(std::exchange(o.p_, nullptr));
+        return *this;
+    }
+    ~Box() { delete p_; }
 
     T& operator*() { return *p_; }
     const T& operator*() const { return *p_; }
-    T* operator->() { return p_.get(); }
-    const T* operator->() const { return p_.get(); }
+    T* operator->() { return p_; }
+    const T* operator->() const { return p_; }
 
 private:
-    std::unique_ptr<T> p_;
+    void reset(T* p) {
+        T* old = p_;
+        p_ = p;
+        delete old;
+    }
+
+    T* p_;
 };
 
 // Whether T is one of the variant's alternatives. The sum types below take

@@ -6,7 +6,7 @@
 namespace syntax {
 
 Group::Group(Delimiter d, TokenStream inner, Span s)
-    : delimiter(d), stream(std::make_shared<TokenStream>(std::move(inner))), span(s) {}
+    : delimiter(d), stream(std::move(inner)), span(s) {}
 
 namespace {
 

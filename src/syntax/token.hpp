@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "syntax/shared.hpp"
 
 namespace syntax {
 
@@ -55,7 +56,7 @@ struct Group {
     Delimiter delimiter = Delimiter::Parenthesis;
     // Never null. Shared by copies and never changed, except by the last
     // owner's destructor (see ~TokenStream).
-    std::shared_ptr<TokenStream> stream;
+    Shared<TokenStream> stream;
     Span span = call_site;
 
     Group() = default;
