@@ -5,14 +5,19 @@
 // generated file in OUT_DIR that includes a group of the sources. Most of a
 // source's compile time goes to the standard headers and the syntax tree's
 // templates, which every source shares; grouping pays that once per group
-// instead of once per source. The number of groups is fixed, so the work
-// does not depend on the machine: it bounds each compiler's memory and lets
-// a few cores share the work. A group that fails to compile as one unit (two
-// sources declaring the same internal name, say) is compiled source by
-// source instead, with a warning.
+// instead of once per source. A group holds sources of one layer (a
+// directory of src/; the root's sources and bridge/ together), which include
+// the same headers and instantiate the same templates; each layer gets a
+// share of the groups by its size and is cut into runs of neighbouring
+// sources. The number of groups is fixed, so the work does not depend on the
+// machine: it bounds each compiler's memory and lets a few cores share the
+// work; the largest groups start first. A group that fails to compile as one
+// unit (two sources declaring the same internal name, say) is compiled source
+// by source instead, with a warning.
 //
 // -O1: -O2 took a fifth more compile time for a core no faster over the
-// benchmark corpus (the same instructions per expansion, within 1%).
+// benchmark corpus (the same instructions per expansion, within 1%). -Og
+// for internals/ (see opt_level).
 
 use std::env;
 use std::fs;
@@ -22,7 +27,7 @@ use std::sync::atomic::{AtomicUsize, Ordering};
 use std::sync::Mutex;
 use std::thread;
 
-const GROUPS: usize = 8;
+const GROUPS: usize = 7;
 
 fn sources(dir: &Path, out: &mut Vec<PathBuf>) {
     let mut entries: Vec<_> = fs::read_dir(dir)
@@ -47,30 +52,60 @@ fn weight(file: &Path) -> u64 {
     20 + text.iter().filter(|&&b| b == b';').count() as u64
 }
 
-// Splits the sources into groups of about equal size (largest first, each to
-// the smallest group so far); each group keeps the sources' order.
-fn balance(files: &[PathBuf], groups: usize) -> Vec<Vec<PathBuf>> {
-    let mut sized: Vec<(u64, usize)> = files
-        .iter()
-        .enumerate()
-        .map(|(i, f)| (weight(f), i))
-        .collect();
-    sized.sort_by(|a, b| b.0.cmp(&a.0).then(a.1.cmp(&b.1)));
-    let mut load = vec![0u64; groups];
-    let mut members: Vec<Vec<usize>> = vec![Vec::new(); groups];
-    for (size, i) in sized {
-        let g = (0..groups).min_by_key(|&g| (load[g], g)).unwrap();
-        load[g] += size;
-        members[g].push(i);
+// The layer a source belongs to: its directory under the core, with bridge/
+// counted as the root.
+fn layer(core: &Path, file: &Path) -> PathBuf {
+    let dir = file.parent().and_then(|d| d.strip_prefix(core).ok()).unwrap_or(Path::new(""));
+    if dir == Path::new("bridge") {
+        PathBuf::new()
+    } else {
+        dir.to_path_buf()
     }
-    members
-        .into_iter()
-        .filter(|m| !m.is_empty())
-        .map(|mut m| {
-            m.sort();
-            m.into_iter().map(|i| files[i].clone()).collect()
-        })
-        .collect()
+}
+
+// Splits the sorted sources into about `groups` groups, none spanning two
+// layers: each layer gets groups in proportion to its weight (at least one)
+// and is cut into runs of about equal weight. Largest group first.
+fn balance(core: &Path, files: &[PathBuf], groups: usize) -> Vec<Vec<PathBuf>> {
+    let mut files = files.to_vec();
+    files.sort_by_key(|f| (layer(core, f), f.clone()));
+    let weights: Vec<u64> = files.iter().map(|f| weight(f)).collect();
+    let total: u64 = weights.iter().sum::<u64>().max(1);
+    let mut out: Vec<(u64, Vec<PathBuf>)> = Vec::new();
+    let mut start = 0;
+    while start < files.len() {
+        let here = layer(core, &files[start]);
+        let end = (start..files.len()).find(|&i| layer(core, &files[i]) != here).unwrap_or(files.len());
+        let layer_weight: u64 = weights[start..end].iter().sum();
+        let k = ((layer_weight * groups as u64 + total / 2) / total).max(1);
+        let first = out.len();
+        out.extend((0..k).map(|_| (0, Vec::new())));
+        let mut before = 0;
+        for i in start..end {
+            // The run that the middle of this source falls in.
+            let g = ((2 * before + weights[i]) * k / (2 * layer_weight.max(1))).min(k - 1) as usize;
+            out[first + g].0 += weights[i];
+            out[first + g].1.push(files[i].clone());
+            before += weights[i];
+        }
+        start = end;
+    }
+    out.retain(|(_, g)| !g.is_empty());
+    out.sort_by(|a, b| b.0.cmp(&a.0));
+    out.into_iter().map(|(_, g)| g).collect()
+}
+
+// The attribute reader, the checks and the input model (internals/) run
+// once per item, field and attribute: at -Og they took 2% more instructions
+// over the benchmark corpus and compiled in a quarter less time. The token,
+// syntax and bridge layers and the generators stay at -O1: -Og there cost 4
+// to 10%.
+fn opt_level(layer: &Path) -> &'static str {
+    if layer == Path::new("internals") {
+        "-Og"
+    } else {
+        "-O1"
+    }
 }
 
 struct Compiler {
@@ -79,9 +114,9 @@ struct Compiler {
 }
 
 impl Compiler {
-    fn compile(&self, source: &Path, object: &Path) -> Result<(), String> {
+    fn compile(&self, source: &Path, object: &Path, opt: &str) -> Result<(), String> {
         let output = Command::new(&self.cxx)
-            .args(["-std=c++20", "-O1", "-fPIC", "-c"])
+            .args(["-std=c++20", opt, "-fPIC", "-c"])
             .arg("-I")
             .arg(&self.include)
             .arg(source)
@@ -103,14 +138,15 @@ fn build_group(cc: &Compiler, out_dir: &Path, n: usize, group: &[PathBuf]) -> Re
     let text: String = group.iter().map(|f| format!("#include \"{}\"\n", f.display())).collect();
     fs::write(&unit, text).unwrap_or_else(|e| panic!("cannot write {}: {}", unit.display(), e));
     let object = unit.with_extension("o");
-    let unity_error = match cc.compile(&unit, &object) {
+    let opt = opt_level(&layer(&cc.include, &group[0]));
+    let unity_error = match cc.compile(&unit, &object, opt) {
         Ok(()) => return Ok(vec![object]),
         Err(e) => e,
     };
     let mut objects = Vec::new();
     for (i, f) in group.iter().enumerate() {
         let object = out_dir.join(format!("unity_{}_{}.o", n, i));
-        cc.compile(f, &object)?;
+        cc.compile(f, &object, opt)?;
         objects.push(object);
     }
     let first = unity_error.lines().find(|l| l.contains("error")).unwrap_or("");
@@ -137,7 +173,7 @@ fn main() {
 
     let mut files = Vec::new();
     sources(&core, &mut files);
-    let groups = balance(&files, GROUPS);
+    let groups = balance(&core, &files, GROUPS);
 
     let jobs = env::var("NUM_JOBS")
         .ok()
