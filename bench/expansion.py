@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Build and expansion speed of the derives.
 
-    python3 bench/expansion.py [--runs N] [--jobs J] [--skip-clean-build] [--skip-expansion]
+    python3 bench/expansion.py [--runs N] [--jobs J] [--skip-clean-build] [--skip-expansion] [--per-unit]
 
 Clean build: `cargo build -p vorle_derive` into an empty target directory,
 with a compiler wrapper that logs every C++ compiler process; prints wall and
@@ -57,12 +57,17 @@ def wrapper_main(argv):
     code = subprocess.call([os.environ.get("VORLE_REAL_CXX", "c++")] + argv)
     ru = resource.getrusage(resource.RUSAGE_CHILDREN)
     source = next((a for a in argv if a.endswith(".cpp")), "?")
+    # A unity unit is named by its first source.
+    first = ""
+    if os.path.basename(source).startswith("unity_"):
+        with open(source) as u:
+            first = os.path.relpath(u.readline().split('"')[1], os.path.join(ROOT, "src")) + ",..."
     with open(os.environ["VORLE_CXX_LOG"], "a") as f:
-        f.write(f"{ru.ru_utime} {ru.ru_stime} {ru.ru_maxrss} {time.time() - start} {source}\n")
+        f.write(f"{ru.ru_utime} {ru.ru_stime} {ru.ru_maxrss} {time.time() - start} {source} {first}\n")
     return code
 
 
-def clean_build(runs, jobs):
+def clean_build(runs, jobs, per_unit=False):
     work = tempfile.mkdtemp(prefix="vorle-clean-")
     wrapper = os.path.join(work, "cxx")
     with open(wrapper, "w") as f:
@@ -92,6 +97,11 @@ def clean_build(runs, jobs):
         print(f"  run {i + 1}: wall {wall:6.2f} s, cpu {cpu:6.1f} s, {len(procs)} compiler processes, "
               f"largest {rss:5.0f} MiB", flush=True)
     shutil.rmtree(work, ignore_errors=True)
+    if per_unit:
+        print("compiler processes of the last run, slowest first:")
+        for p in sorted(procs, key=lambda p: -float(p[3])):
+            print(f"  {os.path.basename(p[4]):16} wall {float(p[3]):5.2f} s  cpu {float(p[0]) + float(p[1]):5.2f} s  "
+                  f"{int(p[2]) / 1024:4.0f} MiB  {p[5] if len(p) > 5 else ''}")
     print(f"clean build of vorle_derive ({runs} runs, -j{jobs}, load {os.getloadavg()[0]:.1f}):")
     print(f"  wall            {summary(walls)}")
     print(f"  cpu (user+sys)  {summary(cpus)}")
@@ -235,9 +245,10 @@ def main():
     ap.add_argument("--jobs", type=int, default=8)
     ap.add_argument("--skip-clean-build", action="store_true")
     ap.add_argument("--skip-expansion", action="store_true")
+    ap.add_argument("--per-unit", action="store_true", help="list the last clean build's compiler processes")
     args = ap.parse_args()
     if not args.skip_clean_build:
-        clean_build(args.runs, args.jobs)
+        clean_build(args.runs, args.jobs, args.per_unit)
     if not args.skip_expansion:
         expansion(args.runs)
 
