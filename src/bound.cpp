@@ -125,7 +125,7 @@ syntax::Type type_of_item(const internals::ast::Container& cont) {
             panic("Vorle does not support const generics yet");
     }
     syntax::Path path = syntax::Path::from_ident(cont.ident);
-    path.segments[0].arguments = std::move(args);
+    path.segments[0].arguments.emplace<syntax::AngleBracketedArgs>(std::move(args));
     return syntax::Type::from_path(std::move(path));
 }
 

@@ -40,7 +40,7 @@ Type item_type(const DeriveInput& item, Span span) {
             add(GenericArgument{ConstArg{Expr{std::move(name)}}});
         }
     }
-    path.segments[0].arguments = std::move(args);
+    path.segments[0].arguments.emplace<AngleBracketedArgs>(std::move(args));
     return Type::from_path(std::move(path));
 }
 

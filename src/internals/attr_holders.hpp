@@ -36,7 +36,7 @@ public:
             return;
         }
         tokens_ = std::move(tokens);
-        value_ = std::move(value);
+        value_.emplace(std::move(value));
     }
 
     template <class K>
@@ -46,7 +46,7 @@ public:
 
     // Silent either way; the key tokens stay as they are.
     void set_if_none(T value) {
-        if (!value_) value_ = std::move(value);
+        if (!value_) value_.emplace(std::move(value));
     }
 
     bool has_value() const { return value_.has_value(); }
@@ -115,7 +115,7 @@ public:
             return std::nullopt;
         }
         std::optional<T> one;
-        if (!values_.empty()) one = std::move(values_.front());
+        if (!values_.empty()) one.emplace(std::move(values_.front()));
         values_.clear();
         return std::optional<std::optional<T>>(std::in_place, std::move(one));
     }

@@ -108,7 +108,8 @@ Variant Variant::from_ast(const ctxt::Ctxt& cx, const syntax::Variant& variant) 
     v.other_ = r.other.get();
     v.serialize_with_ = r.with.ser.get();
     v.deserialize_with_ = r.with.de.get();
-    v.borrow_ = r.borrow.get();
+    // Built in place: assigning would compile the meta variant's assignments.
+    if (auto borrow = r.borrow.get()) v.borrow_.emplace(std::move(*borrow));
     return v;
 }
 

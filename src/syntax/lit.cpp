@@ -104,12 +104,10 @@ std::optional<std::string> decode_str(std::string_view text) {
     return decode_plain(text);
 }
 
+// Lits are built whole: assigning to the token would compile the token
+// variant's assignments into every unit that makes one.
 Lit Lit::str(std::string_view value, Span span) {
-    Lit lit;
-    lit.kind = LitKind::Str;
-    lit.token = Literal::string(value, span);
-    lit.value = std::string(value);
-    return lit;
+    return Lit{LitKind::Str, Literal::string(value, span), std::string(value)};
 }
 
 void to_tokens(const Lit& lit, TokenStream& out) { out.push(lit.token); }
@@ -120,8 +118,7 @@ std::optional<Lit> lit_from_token(const TokenTree& tt) {
         if (g->delimiter != Delimiter::None || g->inner().size() != 1) return std::nullopt;
         t = &g->inner().front();
     }
-    Lit lit;
-    lit.token = *t;
+    Lit lit{LitKind::Verbatim, *t, {}};
     if (const auto* id = std::get_if<Ident>(t)) {
         if (id->raw || (id->text != "true" && id->text != "false")) return std::nullopt;
         lit.kind = LitKind::Bool;

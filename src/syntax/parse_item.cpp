@@ -157,11 +157,11 @@ DeriveInput parse_item(Cursor& c) {
     item.ident = parse_ident(c);
     item.generics = parse_generics(c);
     if (keyword.text == "struct")
-        item.data = parse_struct_body(c, std::move(keyword), item.generics);
+        item.data.emplace<DataStruct>(parse_struct_body(c, std::move(keyword), item.generics));
     else if (keyword.text == "enum")
-        item.data = parse_enum_body(c, std::move(keyword), item.generics);
+        item.data.emplace<DataEnum>(parse_enum_body(c, std::move(keyword), item.generics));
     else
-        item.data = parse_union_body(c, std::move(keyword), item.generics);
+        item.data.emplace<DataUnion>(parse_union_body(c, std::move(keyword), item.generics));
     return item;
 }
 

@@ -72,11 +72,11 @@ PathSegment parse_segment(Cursor& c, PathStyle style) {
     if (style == PathStyle::Mod) return seg;
     if (c.peek_op("::") && c.peek_punct('<', 2)) {
         Colon2 colon2 = parse_op<Colon2>(c);
-        seg.arguments = parse_angle_args(c, colon2);
+        seg.arguments.emplace<AngleBracketedArgs>(parse_angle_args(c, colon2));
     } else if (style == PathStyle::Type && peek_op<Lt>(c)) {
-        seg.arguments = parse_angle_args(c, std::nullopt);
+        seg.arguments.emplace<AngleBracketedArgs>(parse_angle_args(c, std::nullopt));
     } else if (style == PathStyle::Type && c.peek_group(Delimiter::Parenthesis)) {
-        seg.arguments = parse_paren_args(c);
+        seg.arguments.emplace<ParenthesizedArgs>(parse_paren_args(c));
     }
     return seg;
 }

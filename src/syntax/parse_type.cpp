@@ -125,7 +125,7 @@ std::optional<std::pair<Ident, Colon>> parse_fn_arg_name(Cursor& c) {
     f.unsafe_ = accept_keyword(c, "unsafe");
     if (auto extern_ = accept_keyword(c, "extern")) {
         Abi abi{std::move(*extern_), std::nullopt};
-        if (c.peek_literal() || peek_grouped_str(c)) abi.name = c.bump();
+        if (c.peek_literal() || peek_grouped_str(c)) abi.name.emplace(c.bump());
         f.abi.emplace(std::move(abi));
     }
     f.fn_ = parse_keyword(c, "fn");
