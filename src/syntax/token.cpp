@@ -10,36 +10,32 @@ Group::Group(Delimiter d, TokenStream inner, Span s)
 
 namespace {
 
-// Whether destroying the tree would destroy a non-empty stream with it.
-bool owns_nested(const TokenTree& tt) {
-    const auto* g = std::get_if<Group>(&tt);
-    return g && g->stream && g->stream.use_count() == 1 && !g->stream->is_empty();
+// Moves out of `trees` the nested streams of which they are the last owner,
+// so that destroying the trees destroys nothing below them. If `work` cannot
+// grow, the rest stays in place and goes the plain, recursive way.
+void detach_nested(std::vector<TokenTree>& trees, std::vector<std::shared_ptr<TokenStream>>& work) noexcept {
+    for (auto& tt : trees) {
+        auto* g = std::get_if<Group>(&tt);
+        if (g == nullptr || g->stream.use_count() != 1 || g->stream->is_empty()) continue;
+        try {
+            work.push_back(std::move(g->stream));
+        } catch (...) {
+            return;
+        }
+    }
 }
 
 }  // namespace
 
-// Nested streams of which this is the last owner are emptied into a work
-// list first, so that each is destroyed without trees below it. If the list
-// cannot grow, the rest is destroyed the plain way.
+// Groups nest as deep as the input; destroying them one level at a time from
+// a work list keeps the depth of the stack independent of that.
 TokenStream::~TokenStream() {
-    bool nested = false;
-    for (const auto& tt : trees_) nested = nested || owns_nested(tt);
-    if (!nested) return;
-    std::vector<TokenTree> work = std::move(trees_);
+    std::vector<std::shared_ptr<TokenStream>> work;
+    detach_nested(trees_, work);
     while (!work.empty()) {
-        TokenTree tt = std::move(work.back());
+        std::shared_ptr<TokenStream> next = std::move(work.back());
         work.pop_back();
-        if (!owns_nested(tt)) continue;
-        std::vector<TokenTree>& inner = std::get<Group>(tt).stream->trees_;
-        if (work.capacity() - work.size() < inner.size()) {
-            try {
-                work.reserve(std::max(2 * work.capacity(), work.size() + inner.size()));
-            } catch (...) {
-                continue;
-            }
-        }
-        for (auto& child : inner) work.push_back(std::move(child));
-        inner.clear();
+        detach_nested(next->trees_, work);
     }
 }
 
