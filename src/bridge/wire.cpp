@@ -1,6 +1,7 @@
 #include "bridge/wire.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -49,18 +50,15 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Writes each record into room taken at once, growing by doubling: the
+// bytes of a record one at a time were most of the cost of encoding.
 class Writer {
 public:
-    // Writes into spare room it grows by doubling: appending to a string
-    // byte by byte was most of the cost of encoding.
-    void u8(std::uint8_t v) { *room(1) = static_cast<char>(v); }
-    void u32(std::uint32_t v) {
-        char* p = room(4);
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
-    }
-    void bytes(std::string_view s) {
-        u32(static_cast<std::uint32_t>(s.size()));
-        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+    char* room(std::size_t n) {
+        if (out_.size() - len_ < n) out_.resize(std::max({out_.size() * 2, len_ + n, std::size_t{4096}}));
+        char* p = out_.data() + len_;
+        len_ += n;
+        return p;
     }
     std::string take() {
         out_.resize(len_);
@@ -69,43 +67,58 @@ public:
     }
 
 private:
-    char* room(std::size_t n) {
-        if (out_.size() - len_ < n) out_.resize(std::max({out_.size() * 2, len_ + n, std::size_t{4096}}));
-        char* p = out_.data() + len_;
-        len_ += n;
-        return p;
-    }
-
     std::string out_;
     std::size_t len_ = 0;
 };
 
+char* put_u8(char* p, std::uint8_t v) {
+    *p = static_cast<char>(v);
+    return p + 1;
+}
+
+char* put_u32(char* p, std::uint32_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+    }
+    return p + 4;
+}
+
+// The tag, span and one byte every record but Close starts with.
+char* put_head(Writer& w, std::size_t rest, Tag tag, Span span, std::uint8_t byte) {
+    char* p = w.room(6 + rest);
+    p = put_u8(p, tag);
+    p = put_u32(p, span);
+    return put_u8(p, byte);
+}
+
+void put_bytes(char* p, std::string_view s) {
+    p = put_u32(p, static_cast<std::uint32_t>(s.size()));
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
+}
+
 void encode_tree(Writer& w, const TokenTree& tt) {
     if (const auto* id = std::get_if<Ident>(&tt)) {
-        w.u8(IDENT);
-        w.u32(id->span);
-        w.u8(id->raw ? 1 : 0);
-        w.bytes(id->text);
+        put_bytes(put_head(w, 4 + id->text.size(), IDENT, id->span, id->raw ? 1 : 0), id->text);
     } else if (const auto* p = std::get_if<Punct>(&tt)) {
-        w.u8(PUNCT);
-        w.u32(p->span);
-        w.u8(static_cast<std::uint8_t>(p->ch));
-        w.u8(p->spacing == Spacing::Joint ? 1 : 0);
+        char* q = put_head(w, 1, PUNCT, p->span, static_cast<std::uint8_t>(p->ch));
+        put_u8(q, p->spacing == Spacing::Joint ? 1 : 0);
     } else if (const auto* lit = std::get_if<Literal>(&tt)) {
-        w.u8(LITERAL);
-        w.u32(lit->span);
-        w.u8(static_cast<std::uint8_t>(lit->form));
+        auto form = static_cast<std::uint8_t>(lit->form);
         switch (lit->form) {
-            case LiteralForm::Input: w.u32(lit->input_index); break;
-            case LiteralForm::Text: w.bytes(lit->text); break;
+            case LiteralForm::Input: put_u32(put_head(w, 4, LITERAL, lit->span, form), lit->input_index); break;
+            case LiteralForm::Text:
+                put_bytes(put_head(w, 4 + lit->text.size(), LITERAL, lit->span, form), lit->text);
+                break;
             case LiteralForm::String:
-            case LiteralForm::ByteString: w.bytes(lit->value); break;
+            case LiteralForm::ByteString:
+                put_bytes(put_head(w, 4 + lit->value.size(), LITERAL, lit->span, form), lit->value);
+                break;
         }
     } else {
         const auto& g = std::get<Group>(tt);
-        w.u8(OPEN);
-        w.u32(g.span);
-        w.u8(static_cast<std::uint8_t>(g.delimiter));
+        put_head(w, 0, OPEN, g.span, static_cast<std::uint8_t>(g.delimiter));
     }
 }
 
@@ -178,7 +191,7 @@ std::string encode(const TokenStream& ts) {
         auto& [stream, next] = stack.back();
         if (next == stream->size()) {
             stack.pop_back();
-            if (!stack.empty()) w.u8(CLOSE);
+            if (!stack.empty()) put_u8(w.room(1), CLOSE);
             continue;
         }
         const TokenTree& tt = (*stream)[next++];
