@@ -23,6 +23,7 @@ const LITERAL: u8 = 2;
 const OPEN: u8 = 3;
 const CLOSE: u8 = 4;
 
+#[derive(Clone, Copy)]
 pub enum Derive {
     Serialize = 0,
     Deserialize = 1,
@@ -46,6 +47,11 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     encode(&mut buf, &mut tables, input);
     #[cfg(feature = "timers")]
     ::timers::lap(::timers::ENCODE, &mut since);
+    #[cfg(feature = "timers")]
+    {
+        ::timers::wire_input(derive as u32, &buf);
+        since = ::std::time::Instant::now();
+    }
 
     let mut out: *mut u8 = ::std::ptr::null_mut();
     let mut out_len: usize = 0;
@@ -172,97 +178,120 @@ trait Sink {
     fn close(&mut self);
 }
 
-struct Reader<'a> {
-    bytes: &'a [u8],
-    pos: usize,
+/// The little-endian u32 at `at`; the caller has checked the length.
+fn u32_at(bytes: &[u8], at: usize) -> u32 {
+    u32::from(bytes[at]) | u32::from(bytes[at + 1]) << 8 | u32::from(bytes[at + 2]) << 16 | u32::from(bytes[at + 3]) << 24
 }
 
-impl<'a> Reader<'a> {
-    fn take(&mut self, n: usize) -> Result<&'a [u8], String> {
-        if self.bytes.len() - self.pos < n {
-            return Err(format!("a record is cut off at byte {}", self.pos));
-        }
-        let s = &self.bytes[self.pos..self.pos + n];
-        self.pos += n;
-        Ok(s)
-    }
+fn cut_off(at: usize) -> String {
+    format!("a record is cut off at byte {}", at)
+}
 
-    fn u8(&mut self) -> Result<u8, String> {
-        Ok(self.take(1)?[0])
+/// The length-prefixed bytes at `at` and the position after them.
+fn bytes_at(bytes: &[u8], at: usize) -> Result<(&[u8], usize), String> {
+    if bytes.len() - at < 4 {
+        return Err(cut_off(at));
     }
-
-    fn u32(&mut self) -> Result<u32, String> {
-        let b = self.take(4)?;
-        Ok(u32::from(b[0]) | u32::from(b[1]) << 8 | u32::from(b[2]) << 16 | u32::from(b[3]) << 24)
+    let len = u32_at(bytes, at) as usize;
+    if bytes.len() - at - 4 < len {
+        return Err(cut_off(at + 4));
     }
+    Ok((&bytes[at + 4..at + 4 + len], at + 4 + len))
+}
 
-    fn bytes(&mut self) -> Result<&'a [u8], String> {
-        let len = self.u32()? as usize;
-        self.take(len)
-    }
-
-    fn text(&mut self) -> Result<&'a str, String> {
-        let at = self.pos;
-        ::std::str::from_utf8(self.bytes()?).map_err(|_| format!("the text at byte {} is not UTF-8", at))
-    }
-
-    fn span(&mut self, spans: usize) -> Result<usize, String> {
-        let id = self.u32()? as usize;
-        if id >= spans {
-            return Err(format!("span {} is not one of the {} spans", id, spans));
-        }
-        Ok(id)
+fn text_at(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
+    let (b, next) = bytes_at(bytes, at)?;
+    match ::std::str::from_utf8(b) {
+        Ok(text) => Ok((text, next)),
+        Err(_) => Err(format!("the text at byte {} is not UTF-8", at)),
     }
 }
 
 /// The punctuation characters the compiler's tokens are made of.
-fn is_punct_char(ch: char) -> bool {
-    "=<>!~+-*/%^&|@.,;:#$?'".contains(ch)
+fn is_punct_char(ch: u8) -> bool {
+    match ch {
+        b'=' | b'<' | b'>' | b'!' | b'~' | b'+' | b'-' | b'*' | b'/' | b'%' | b'^' | b'&' | b'|' | b'@' | b'.'
+        | b',' | b';' | b':' | b'#' | b'$' | b'?' | b'\'' => true,
+        _ => false,
+    }
 }
 
 /// Reads the core's output into `sink`, checking every record; `spans` and
-/// `literals` are the sizes of the input's tables.
+/// `literals` are the sizes of the input's tables. Every record but Close
+/// starts with the tag, the span and one byte; each is read with one check
+/// of the length, as this crate usually runs unoptimised.
 fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) -> Result<(), String> {
-    let mut r = Reader { bytes: bytes, pos: 0 };
+    let mut pos = 0;
     let mut depth = 0usize;
-    while r.pos < bytes.len() {
-        let at = r.pos;
-        match r.u8()? {
+    while pos < bytes.len() {
+        let at = pos;
+        let tag = bytes[at];
+        if tag == CLOSE {
+            if depth == 0 {
+                return Err(format!("a group is closed at byte {} that was never opened", at));
+            }
+            depth -= 1;
+            sink.close();
+            pos += 1;
+            continue;
+        }
+        if tag > CLOSE {
+            return Err(format!("unknown record {} at byte {}", tag, at));
+        }
+        if bytes.len() - at < 6 {
+            return Err(cut_off(at + 1));
+        }
+        let span = u32_at(bytes, at + 1) as usize;
+        if span >= spans {
+            return Err(format!("span {} is not one of the {} spans", span, spans));
+        }
+        let byte = bytes[at + 5];
+        pos = at + 6;
+        match tag {
             IDENT => {
-                let span = r.span(spans)?;
-                let raw = r.u8()? != 0;
-                let text = r.text()?;
-                sink.ident(span, raw, text);
+                let (text, next) = text_at(bytes, pos)?;
+                sink.ident(span, byte != 0, text);
+                pos = next;
             }
             PUNCT => {
-                let span = r.span(spans)?;
-                let ch = r.u8()? as char;
-                if !is_punct_char(ch) {
-                    return Err(format!("{:?} at byte {} is no punctuation", ch, at));
+                if !is_punct_char(byte) {
+                    return Err(format!("{:?} at byte {} is no punctuation", byte as char, at));
                 }
-                let joint = r.u8()? != 0;
-                sink.punct(span, ch, joint);
+                if pos == bytes.len() {
+                    return Err(cut_off(pos));
+                }
+                sink.punct(span, byte as char, bytes[pos] != 0);
+                pos += 1;
             }
             LITERAL => {
-                let span = r.span(spans)?;
-                let lit = match r.u8()? {
+                let lit = match byte {
                     0 => {
-                        let index = r.u32()? as usize;
+                        if bytes.len() - pos < 4 {
+                            return Err(cut_off(pos));
+                        }
+                        let index = u32_at(bytes, pos) as usize;
                         if index >= literals {
                             return Err(format!("input literal {} is not one of the {}", index, literals));
                         }
+                        pos += 4;
                         Lit::Input(index)
                     }
-                    1 => Lit::Text(r.text()?),
-                    2 => Lit::Str(r.text()?),
-                    3 => Lit::Bytes(r.bytes()?),
+                    1 | 2 => {
+                        let (text, next) = text_at(bytes, pos)?;
+                        pos = next;
+                        if byte == 1 { Lit::Text(text) } else { Lit::Str(text) }
+                    }
+                    3 => {
+                        let (b, next) = bytes_at(bytes, pos)?;
+                        pos = next;
+                        Lit::Bytes(b)
+                    }
                     form => return Err(format!("unknown literal form {} at byte {}", form, at)),
                 };
                 sink.literal(span, lit)?;
             }
-            OPEN => {
-                let span = r.span(spans)?;
-                let delimiter = match r.u8()? {
+            _ => {
+                let delimiter = match byte {
                     0 => Delimiter::Parenthesis,
                     1 => Delimiter::Brace,
                     2 => Delimiter::Bracket,
@@ -272,12 +301,6 @@ fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) -> R
                 depth += 1;
                 sink.open(span, delimiter);
             }
-            CLOSE if depth > 0 => {
-                depth -= 1;
-                sink.close();
-            }
-            CLOSE => return Err(format!("a group is closed at byte {} that was never opened", at)),
-            tag => return Err(format!("unknown record {} at byte {}", tag, at)),
         }
     }
     if depth > 0 {
