@@ -13,7 +13,7 @@ using namespace syntax;
 
 namespace {
 
-enum Tag : std::uint8_t { IDENT = 0, PUNCT = 1, LITERAL = 2, OPEN = 3, CLOSE = 4 };
+enum Tag : std::uint8_t { IDENT = 0, PUNCT = 1, LITERAL = 2, OPEN = 3, CLOSE = 4, TEXT = 5, LEXED = 6 };
 
 class Reader {
 public:
@@ -183,7 +183,71 @@ TokenStream decode(std::string_view bytes) {
     return std::move(stack.back().stream);
 }
 
+namespace {
+
+// How deep a group sent as text may nest: the text is written recursively.
+constexpr std::uint32_t text_depth = 32;
+
+bool is_ascii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// Whether the token lexes back from its text as itself at the call site:
+// no span of the input, no input literal to clone, no negative number (two
+// tokens as text), ASCII only (no normalisation or lints on text).
+bool lexes_back(const TokenTree& tt) {
+    if (span_of(tt) != call_site) return false;
+    if (const auto* id = std::get_if<Ident>(&tt)) return is_ascii(id->text);
+    if (const auto* lit = std::get_if<Literal>(&tt))
+        return lit->form != LiteralForm::Input && is_ascii(lit->text) && !lit->text.starts_with('-');
+    if (const auto* g = std::get_if<Group>(&tt)) return g->delimiter != Delimiter::None;
+    return true;
+}
+
+// For each group, in order of appearance: the number of groups in it, itself
+// included, if all of it lexes back and it nests at most text_depth deep;
+// otherwise 0. Iterative, like the encoding.
+std::vector<std::uint32_t> text_groups(const TokenStream& ts) {
+    struct Frame {
+        const TokenStream* stream;
+        std::size_t next;
+        std::size_t group;  // its index; unused for the outermost stream
+        bool text;
+        std::uint32_t height;
+    };
+    std::vector<std::uint32_t> out;
+    std::vector<Frame> stack{{&ts, 0, 0, true, 0}};
+    while (true) {
+        Frame& f = stack.back();
+        if (f.next == f.stream->size()) {
+            if (stack.size() == 1) return out;
+            Frame done = f;
+            stack.pop_back();
+            std::uint32_t height = done.height + 1;
+            bool text = done.text && height <= text_depth;
+            out[done.group] = text ? static_cast<std::uint32_t>(out.size() - done.group) : 0;
+            Frame& parent = stack.back();
+            parent.text = parent.text && text;
+            parent.height = std::max(parent.height, height);
+            continue;
+        }
+        const TokenTree& tt = (*f.stream)[f.next++];
+        f.text = f.text && lexes_back(tt);
+        if (const auto* g = std::get_if<Group>(&tt)) {
+            out.push_back(0);
+            stack.push_back({&g->inner(), 0, out.size() - 1, lexes_back(tt), 0});
+        }
+    }
+}
+
+}  // namespace
+
 std::string encode(const TokenStream& ts) {
+    const std::vector<std::uint32_t> as_text = text_groups(ts);
+    std::string text;
+    std::size_t group = 0;
     Writer w;
     // Iterative like decode: the open groups, each with its next tree.
     std::vector<std::pair<const TokenStream*, std::size_t>> stack{{&ts, 0}};
@@ -195,10 +259,31 @@ std::string encode(const TokenStream& ts) {
             continue;
         }
         const TokenTree& tt = (*stream)[next++];
+        const auto* g = std::get_if<Group>(&tt);
+        if (g != nullptr && as_text[group] > 0) {
+            if (!text.empty()) text += ' ';
+            text += to_string(tt);
+            put_u8(put_u8(w.room(2), LEXED), static_cast<std::uint8_t>(g->delimiter));
+            group += as_text[group];
+            continue;
+        }
         encode_tree(w, tt);
-        if (const auto* g = std::get_if<Group>(&tt)) stack.emplace_back(&g->inner(), 0);
+        if (g != nullptr) {
+            ++group;
+            stack.emplace_back(&g->inner(), 0);
+        }
     }
-    return w.take();
+    std::string records = w.take();
+    if (text.empty()) return records;
+    std::string out;
+    out.reserve(5 + text.size() + records.size());
+    out += static_cast<char>(TEXT);
+    char len[4];
+    put_u32(len, static_cast<std::uint32_t>(text.size()));
+    out.append(len, 4);
+    out += text;
+    out += records;
+    return out;
 }
 
 }  // namespace bridge::wire

@@ -113,7 +113,10 @@ TokenStream respan(const TokenStream& ts, Span span);
 TokenTree respan(const TokenTree& tt, Span span);
 
 // Text of the tokens, separated by single spaces except after Joint
-// punctuation. Used in messages and tests, never to build literals.
+// punctuation; lexed again it gives the same tokens (but for invisible
+// groups, and the spacing of punctuation before other kinds of token),
+// which the encoding for the bridge relies on. Never used to build
+// literals.
 std::string to_string(const TokenStream& ts);
 std::string to_string(const TokenTree& tt);
 

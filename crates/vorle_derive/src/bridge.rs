@@ -22,6 +22,8 @@ const PUNCT: u8 = 1;
 const LITERAL: u8 = 2;
 const OPEN: u8 = 3;
 const CLOSE: u8 = 4;
+const TEXT: u8 = 5;
+const LEXED: u8 = 6;
 
 #[derive(Clone, Copy)]
 pub enum Derive {
@@ -72,6 +74,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
         tables: &tables,
         open: Vec::new(),
         trees: Vec::new(),
+        lexed: None,
     };
     let result = read(&bytes, tables.spans.len(), tables.literals.len(), &mut builder)
         .map(|()| builder.trees.into_iter().collect::<TokenStream>());
@@ -176,9 +179,16 @@ trait Sink {
     fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String>;
     fn open(&mut self, span: usize, delimiter: Delimiter);
     fn close(&mut self);
+    /// The source text of the groups that follow as `lexed`.
+    fn text(&mut self, text: &str) -> Result<(), String>;
+    /// The next group of the text, which must have this delimiter.
+    fn lexed(&mut self, delimiter: Delimiter) -> Result<(), String>;
+    /// After the last record.
+    fn finish(&mut self) -> Result<(), String>;
 }
 
 /// The little-endian u32 at `at`; the caller has checked the length.
+#[inline(always)]
 fn u32_at(bytes: &[u8], at: usize) -> u32 {
     u32::from(bytes[at]) | u32::from(bytes[at + 1]) << 8 | u32::from(bytes[at + 2]) << 16 | u32::from(bytes[at + 3]) << 24
 }
@@ -201,6 +211,16 @@ fn bytes_at(bytes: &[u8], at: usize) -> Result<(&[u8], usize), String> {
 
 fn text_at(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
     let (b, next) = bytes_at(bytes, at)?;
+    // Nearly all text is ASCII, checked here by a plain loop: this crate
+    // usually runs unoptimised, where `from_utf8` is several times slower.
+    let mut i = 0;
+    while i < b.len() && b[i] < 0x80 {
+        i += 1;
+    }
+    if i == b.len() {
+        // Safe: ASCII bytes are UTF-8.
+        return Ok((unsafe { ::std::str::from_utf8_unchecked(b) }, next));
+    }
     match ::std::str::from_utf8(b) {
         Ok(text) => Ok((text, next)),
         Err(_) => Err(format!("the text at byte {} is not UTF-8", at)),
@@ -235,7 +255,30 @@ fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) -> R
             pos += 1;
             continue;
         }
-        if tag > CLOSE {
+        if tag == TEXT {
+            if at != 0 {
+                return Err(format!("a text record at byte {} is not the first", at));
+            }
+            let (text, next) = text_at(bytes, at + 1)?;
+            sink.text(text)?;
+            pos = next;
+            continue;
+        }
+        if tag == LEXED {
+            if bytes.len() - at < 2 {
+                return Err(cut_off(at + 1));
+            }
+            let delimiter = match bytes[at + 1] {
+                0 => Delimiter::Parenthesis,
+                1 => Delimiter::Brace,
+                2 => Delimiter::Bracket,
+                d => return Err(format!("unknown delimiter {} at byte {}", d, at)),
+            };
+            sink.lexed(delimiter)?;
+            pos = at + 2;
+            continue;
+        }
+        if tag > LEXED {
             return Err(format!("unknown record {} at byte {}", tag, at));
         }
         if bytes.len() - at < 6 {
@@ -306,7 +349,24 @@ fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) -> R
     if depth > 0 {
         return Err(format!("{} groups are not closed", depth));
     }
-    Ok(())
+    sink.finish()
+}
+
+/// A decimal integer with no suffix or one the generated code uses, made
+/// without the compiler: parsing text adds a source file each time.
+fn integer(text: &str) -> Option<Literal> {
+    let digits = text.bytes().take_while(|b| b.is_ascii_digit()).count();
+    if digits == 0 || digits > 19 || (digits > 1 && text.as_bytes()[0] == b'0') {
+        return None;
+    }
+    let n: u64 = text[..digits].parse().ok()?;
+    match &text[digits..] {
+        "" => Some(Literal::u64_unsuffixed(n)),
+        "u64" => Some(Literal::u64_suffixed(n)),
+        "u32" if n <= u64::from(u32::max_value()) => Some(Literal::u32_suffixed(n as u32)),
+        "usize" if n <= usize::max_value() as u64 => Some(Literal::usize_suffixed(n as usize)),
+        _ => None,
+    }
 }
 
 /// Rebuilds the compiler's tokens, with a stack of the open groups.
@@ -314,6 +374,8 @@ struct Builder<'t> {
     tables: &'t Tables,
     open: Vec<(Delimiter, Span, Vec<TokenTree>)>,
     trees: Vec<TokenTree>,
+    /// The groups of the text record not yet placed.
+    lexed: Option<::proc_macro::token_stream::IntoIter>,
 }
 
 impl<'t> Builder<'t> {
@@ -337,9 +399,12 @@ impl<'t> Sink for Builder<'t> {
     fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String> {
         let mut lit = match lit {
             Lit::Input(index) => self.tables.literals[index].clone(),
-            Lit::Text(text) => match Literal::from_str(text) {
-                Ok(lit) => lit,
-                Err(_) => return Err(format!("`{}` is no literal", text)),
+            Lit::Text(text) => match integer(text) {
+                Some(lit) => lit,
+                None => match Literal::from_str(text) {
+                    Ok(lit) => lit,
+                    Err(_) => return Err(format!("`{}` is no literal", text)),
+                },
             },
             Lit::Str(value) => Literal::string(value),
             Lit::Bytes(bytes) => Literal::byte_string(bytes),
@@ -360,6 +425,39 @@ impl<'t> Sink for Builder<'t> {
         let mut g = Group::new(delimiter, inner.into_iter().collect());
         g.set_span(span);
         self.push(TokenTree::Group(g));
+    }
+
+    // The text lexes as the compiler lexes source: every token and group
+    // takes the call-site span, which is what the core asked for.
+    fn text(&mut self, text: &str) -> Result<(), String> {
+        match TokenStream::from_str(text) {
+            Ok(stream) => {
+                self.lexed = Some(stream.into_iter());
+                Ok(())
+            }
+            Err(_) => Err("the text record does not lex".to_string()),
+        }
+    }
+
+    fn lexed(&mut self, delimiter: Delimiter) -> Result<(), String> {
+        match self.lexed.as_mut().and_then(|groups| groups.next()) {
+            Some(TokenTree::Group(g)) => {
+                if g.delimiter() != delimiter {
+                    return Err(format!("a lexed group is {:?}, not {:?}", g.delimiter(), delimiter));
+                }
+                self.push(TokenTree::Group(g));
+                Ok(())
+            }
+            Some(_) => Err("the text holds a token outside its groups".to_string()),
+            None => Err("a lexed group is not in the text".to_string()),
+        }
+    }
+
+    fn finish(&mut self) -> Result<(), String> {
+        match self.lexed.as_mut().and_then(|groups| groups.next()) {
+            Some(_) => Err("the text holds more than its lexed groups".to_string()),
+            None => Ok(()),
+        }
     }
 }
 
@@ -388,6 +486,17 @@ mod tests {
         fn close(&mut self) {
             self.0.push(")".to_string());
         }
+        fn text(&mut self, text: &str) -> Result<(), String> {
+            self.0.push(format!("text {:?}", text));
+            Ok(())
+        }
+        fn lexed(&mut self, delimiter: Delimiter) -> Result<(), String> {
+            self.0.push(format!("lexed {:?}", delimiter));
+            Ok(())
+        }
+        fn finish(&mut self) -> Result<(), String> {
+            Ok(())
+        }
     }
 
     fn u32le(v: u32) -> Vec<u8> {
@@ -412,6 +521,9 @@ mod tests {
     #[test]
     fn reads_every_record() {
         let buf = records(&[
+            &[TEXT],
+            &bytes(b"{ a } ( )"),
+            &[LEXED, 1],
             &[IDENT],
             &u32le(1),
             &[1],
@@ -439,10 +551,13 @@ mod tests {
             &u32le(0),
             &[3],
             &bytes(b"\xff"),
+            &[LEXED, 0],
         ]);
         assert_eq!(
             read_all(&buf).unwrap(),
             [
+                "text \"{ a } ( )\"",
+                "lexed Brace",
                 "r#type@1",
                 "None@2",
                 "'+'~@0",
@@ -451,6 +566,7 @@ mod tests {
                 ")",
                 "Str(\"a\\\"b\")@0",
                 "Bytes([255])@0",
+                "lexed Parenthesis",
             ]
         );
     }
@@ -471,6 +587,10 @@ mod tests {
             (vec![CLOSE], "closed at byte 0 that was never opened"),
             (records(&[&[OPEN], &u32le(0), &[0], &[CLOSE, CLOSE]]), "closed at byte 7"),
             (vec![9], "unknown record 9 at byte 0"),
+            (records(&[&[PUNCT], &u32le(0), &[b'+', 0], &[TEXT], &bytes(b"()")]), "text record at byte 7 is not the first"),
+            (records(&[&[TEXT], &u32le(3), b"()"]), "cut off at byte 5"),
+            (vec![LEXED], "cut off at byte 1"),
+            (vec![LEXED, 3], "unknown delimiter 3 at byte 0"),
         ];
         for (buf, expected) in cases {
             match read_all(&buf) {
