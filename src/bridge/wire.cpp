@@ -198,12 +198,11 @@ bool is_ascii(std::string_view s) {
 // no span of the input, no input literal to clone, no negative number (two
 // tokens as text), ASCII only (no normalisation or lints on text).
 bool lexes_back(const TokenTree& tt) {
-    if (span_of(tt) != call_site) return false;
-    if (const auto* id = std::get_if<Ident>(&tt)) return is_ascii(id->text);
-    if (const auto* lit = std::get_if<Literal>(&tt))
-        return lit->form != LiteralForm::Input && is_ascii(lit->text) && !lit->text.starts_with('-');
-    if (const auto* g = std::get_if<Group>(&tt)) return g->delimiter != Delimiter::None;
-    return true;
+    if (const auto* p = std::get_if<Punct>(&tt)) return p->span == call_site;
+    if (const auto* id = std::get_if<Ident>(&tt)) return id->span == call_site && is_ascii(id->text);
+    if (const auto* g = std::get_if<Group>(&tt)) return g->span == call_site && g->delimiter != Delimiter::None;
+    const auto& lit = std::get<Literal>(tt);
+    return lit.span == call_site && lit.form != LiteralForm::Input && is_ascii(lit.text) && !lit.text.starts_with('-');
 }
 
 // For each group, in order of appearance: the number of groups in it, itself
@@ -262,7 +261,7 @@ std::string encode(const TokenStream& ts) {
         const auto* g = std::get_if<Group>(&tt);
         if (g != nullptr && as_text[group] > 0) {
             if (!text.empty()) text += ' ';
-            text += to_string(tt);
+            append_string(text, tt);
             put_u8(put_u8(w.room(2), LEXED), static_cast<std::uint8_t>(g->delimiter));
             group += as_text[group];
             continue;

@@ -95,8 +95,9 @@ struct Expansion {
                 case Node::Kind::Token: {
                     // Copied in place: a copy and a move of a token tree
                     // are each a visit of its alternatives.
-                    auto& trees = out.trees();
-                    set_span(trees.emplace_back(n.token), span);
+                    // Template tokens already carry the call site.
+                    TokenTree& tt = out.trees().emplace_back(n.token);
+                    if (span != call_site) set_span(tt, span);
                     break;
                 }
                 case Node::Kind::Var: {

@@ -174,6 +174,8 @@ std::string to_string(const TokenTree& tt) {
     return out;
 }
 
+void append_string(std::string& out, const TokenTree& tt) { append_tree(out, tt); }
+
 // Control characters above 0x7f never appear as raw bytes in valid UTF-8
 // text we are handed, so only ASCII needs escaping in string literals.
 std::string escape_string_literal(std::string_view value) {

@@ -119,6 +119,8 @@ TokenTree respan(const TokenTree& tt, Span span);
 // literals.
 std::string to_string(const TokenStream& ts);
 std::string to_string(const TokenTree& tt);
+// Appends to_string(tt) to `out`.
+void append_string(std::string& out, const TokenTree& tt);
 
 // Structural equality ignoring spans (spacing counts).
 bool operator==(const TokenTree& a, const TokenTree& b);
