@@ -30,6 +30,14 @@ void unjoin_last(std::vector<Node>& nodes) {
     if (auto* p = std::get_if<Punct>(&nodes.back().token)) p->spacing = Spacing::Alone;
 }
 
+bool interpolates(const std::vector<Node>& nodes) {
+    for (const auto& n : nodes)
+        if (n.kind == Node::Kind::Var || n.kind == Node::Kind::Repeat ||
+            (n.kind == Node::Kind::Group && !n.fixed))
+            return true;
+    return false;
+}
+
 std::vector<Node> compile(const TokenStream& ts) {
     std::vector<Node> nodes;
     for (std::size_t i = 0; i < ts.size(); ++i) {
@@ -69,6 +77,7 @@ std::vector<Node> compile(const TokenStream& ts) {
             n.kind = Node::Kind::Group;
             n.delimiter = g->delimiter;
             n.children = compile(g->inner());
+            if (!interpolates(n.children)) n.fixed = tt;
         } else {
             n.token = tt;
         }
@@ -107,6 +116,10 @@ struct Expansion {
                     break;
                 }
                 case Node::Kind::Group: {
+                    if (n.fixed && span == call_site) {
+                        out.trees().push_back(*n.fixed);
+                        break;
+                    }
                     TokenStream inner;
                     inner.reserve(n.children.size());
                     run(n.children, inner);
