@@ -211,16 +211,6 @@ fn bytes_at(bytes: &[u8], at: usize) -> Result<(&[u8], usize), String> {
 
 fn text_at(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
     let (b, next) = bytes_at(bytes, at)?;
-    // Nearly all text is ASCII, checked here by a plain loop: this crate
-    // usually runs unoptimised, where `from_utf8` is several times slower.
-    let mut i = 0;
-    while i < b.len() && b[i] < 0x80 {
-        i += 1;
-    }
-    if i == b.len() {
-        // Safe: ASCII bytes are UTF-8.
-        return Ok((unsafe { ::std::str::from_utf8_unchecked(b) }, next));
-    }
     match ::std::str::from_utf8(b) {
         Ok(text) => Ok((text, next)),
         Err(_) => Err(format!("the text at byte {} is not UTF-8", at)),
