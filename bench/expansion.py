@@ -171,8 +171,12 @@ def prepare(env_record, env_timers):
         run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_corpus", "--no-default-features",
              "--features", features])
     # One recording run: the output text of every call, for the floor derive
-    # and the pre-expanded crate.
-    check("vorle_corpus", "timers", env={"VORLE_RECORD": env_record})
+    # and the pre-expanded crate, and the encoded inputs, for the C++ replay
+    # benchmark (bench/replay_bench.cpp).
+    wire = os.path.join(TARGET, "vorle-wire.bin")
+    if os.path.exists(wire):
+        os.remove(wire)
+    check("vorle_corpus", "timers", env={"VORLE_RECORD": env_record, "VORLE_RECORD_WIRE": wire})
     run(["cargo", "+nightly", "check", "--offline", "-q", "-p", "vorle_corpus", "--no-default-features",
          "--features", "floor"],
         env={"VORLE_FLOOR_RECORD": env_record})

@@ -11,6 +11,11 @@
 //                      3 (byte string)   u32 len, bytes
 //   3 Open     u32 span, u8 delimiter (0 paren, 1 brace, 2 bracket, 3 none)
 //   4 Close
+//   5 Text     u32 len, bytes (output only, first record, at most once):
+//              Rust source of groups made wholly at the call site, which
+//              the bridge lexes in one go, as the compiler lexes text,
+//              instead of building their tokens one by one
+//   6 Lexed    u8 delimiter (output only): the next group of that text
 // Span 0 is the call site; the bridge numbers every input token and group
 // from 1 in the order they appear.
 #pragma once

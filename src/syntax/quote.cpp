@@ -30,6 +30,14 @@ void unjoin_last(std::vector<Node>& nodes) {
     if (auto* p = std::get_if<Punct>(&nodes.back().token)) p->spacing = Spacing::Alone;
 }
 
+bool interpolates(const std::vector<Node>& nodes) {
+    for (const auto& n : nodes)
+        if (n.kind == Node::Kind::Var || n.kind == Node::Kind::Repeat ||
+            (n.kind == Node::Kind::Group && !n.fixed))
+            return true;
+    return false;
+}
+
 std::vector<Node> compile(const TokenStream& ts) {
     std::vector<Node> nodes;
     for (std::size_t i = 0; i < ts.size(); ++i) {
@@ -69,6 +77,7 @@ std::vector<Node> compile(const TokenStream& ts) {
             n.kind = Node::Kind::Group;
             n.delimiter = g->delimiter;
             n.children = compile(g->inner());
+            if (!interpolates(n.children)) n.fixed = tt;
         } else {
             n.token = tt;
         }
@@ -95,8 +104,9 @@ struct Expansion {
                 case Node::Kind::Token: {
                     // Copied in place: a copy and a move of a token tree
                     // are each a visit of its alternatives.
-                    auto& trees = out.trees();
-                    set_span(trees.emplace_back(n.token), span);
+                    // Template tokens already carry the call site.
+                    TokenTree& tt = out.trees().emplace_back(n.token);
+                    if (span != call_site) set_span(tt, span);
                     break;
                 }
                 case Node::Kind::Var: {
@@ -106,6 +116,10 @@ struct Expansion {
                     break;
                 }
                 case Node::Kind::Group: {
+                    if (n.fixed && span == call_site) {
+                        out.trees().push_back(*n.fixed);
+                        break;
+                    }
                     TokenStream inner;
                     inner.reserve(n.children.size());
                     run(n.children, inner);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,6 +75,9 @@ public:
         std::string name;                // Var
         Delimiter delimiter{};           // Group
         std::vector<Node> children;      // Group, Repeat
+        // Group: the whole group as lexed, if nothing in it is interpolated;
+        // call-site expansions share it instead of building it again.
+        std::optional<TokenTree> fixed;
         std::vector<TokenTree> separator;  // Repeat: zero or one token
         std::vector<std::string> vars;   // Repeat: the names used inside
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace syntax {
 
@@ -10,36 +11,32 @@ Group::Group(Delimiter d, TokenStream inner, Span s)
 
 namespace {
 
-// Whether destroying the tree would destroy a non-empty stream with it.
-bool owns_nested(const TokenTree& tt) {
-    const auto* g = std::get_if<Group>(&tt);
-    return g && g->stream && g->stream.use_count() == 1 && !g->stream->is_empty();
+// Moves out of `trees` the nested streams of which they are the last owner,
+// so that destroying the trees destroys nothing below them. If `work` cannot
+// grow, the rest stays in place and goes the plain, recursive way.
+void detach_nested(std::vector<TokenTree>& trees, std::vector<std::shared_ptr<TokenStream>>& work) noexcept {
+    for (auto& tt : trees) {
+        auto* g = std::get_if<Group>(&tt);
+        if (g == nullptr || g->stream.use_count() != 1 || g->stream->is_empty()) continue;
+        try {
+            work.push_back(std::move(g->stream));
+        } catch (...) {
+            return;
+        }
+    }
 }
 
 }  // namespace
 
-// Nested streams of which this is the last owner are emptied into a work
-// list first, so that each is destroyed without trees below it. If the list
-// cannot grow, the rest is destroyed the plain way.
+// Groups nest as deep as the input; destroying them one level at a time from
+// a work list keeps the depth of the stack independent of that.
 TokenStream::~TokenStream() {
-    bool nested = false;
-    for (const auto& tt : trees_) nested = nested || owns_nested(tt);
-    if (!nested) return;
-    std::vector<TokenTree> work = std::move(trees_);
+    std::vector<std::shared_ptr<TokenStream>> work;
+    detach_nested(trees_, work);
     while (!work.empty()) {
-        TokenTree tt = std::move(work.back());
+        std::shared_ptr<TokenStream> next = std::move(work.back());
         work.pop_back();
-        if (!owns_nested(tt)) continue;
-        std::vector<TokenTree>& inner = std::get<Group>(tt).stream->trees_;
-        if (work.capacity() - work.size() < inner.size()) {
-            try {
-                work.reserve(std::max(2 * work.capacity(), work.size() + inner.size()));
-            } catch (...) {
-                continue;
-            }
-        }
-        for (auto& child : inner) work.push_back(std::move(child));
-        inner.clear();
+        detach_nested(next->trees_, work);
     }
 }
 
@@ -100,49 +97,71 @@ TokenStream respan(const TokenStream& ts, Span span) {
 
 namespace {
 
-void append_text(std::string& out, const TokenStream& ts);
+// The text is measured, then written into place: appending a character at
+// a time was most of the cost of the text the bridge lexes.
+constexpr char open_delimiter[] = {'(', '{', '[', 0};
+constexpr char close_delimiter[] = {')', '}', ']', 0};
 
-// Appends one tree; returns whether it was Joint punctuation, which glues
-// the next token on without a space.
-bool append_tree(std::string& out, const TokenTree& tt) {
-    struct Visitor {
-        std::string& out;
-        bool operator()(const Ident& id) const {
-            if (id.raw) out += "r#";
-            out += id.text;
-            return false;
-        }
-        bool operator()(const Punct& p) const {
-            out += p.ch;
-            return p.spacing == Spacing::Joint;
-        }
-        bool operator()(const Literal& lit) const {
-            out += lit.text;
-            return false;
-        }
-        bool operator()(const Group& g) const {
-            static constexpr const char* open[] = {"(", "{", "[", ""};
-            static constexpr const char* close[] = {")", "}", "]", ""};
-            auto d = static_cast<int>(g.delimiter);
-            out += open[d];
-            if (!g.inner().is_empty()) {
-                if (g.delimiter != Delimiter::None) out += ' ';
-                append_text(out, g.inner());
-                if (g.delimiter != Delimiter::None) out += ' ';
-            }
-            out += close[d];
-            return false;
-        }
-    };
-    return std::visit(Visitor{out}, tt);
+std::size_t text_length(const TokenStream& ts);
+
+// Without the space that may follow it.
+std::size_t tree_length(const TokenTree& tt) {
+    if (std::holds_alternative<Punct>(tt)) return 1;
+    if (const auto* id = std::get_if<Ident>(&tt)) return (id->raw ? 2 : 0) + id->text.size();
+    if (const auto* lit = std::get_if<Literal>(&tt)) return lit->text.size();
+    const auto& g = std::get<Group>(tt);
+    if (g.delimiter == Delimiter::None) return text_length(g.inner());
+    return g.inner().is_empty() ? 2 : 4 + text_length(g.inner());
 }
 
-void append_text(std::string& out, const TokenStream& ts) {
-    bool glue = true;
-    for (const auto& tt : ts) {
-        if (!glue) out += ' ';
-        glue = append_tree(out, tt);
+bool is_joint(const TokenTree& tt) {
+    const auto* p = std::get_if<Punct>(&tt);
+    return p != nullptr && p->spacing == Spacing::Joint;
+}
+
+std::size_t text_length(const TokenStream& ts) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < ts.size(); ++i) n += tree_length(ts[i]) + (i > 0 && !is_joint(ts[i - 1]));
+    return n;
+}
+
+char* put(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+char* write_text(char* p, const TokenStream& ts);
+
+char* write_tree(char* p, const TokenTree& tt) {
+    if (const auto* pu = std::get_if<Punct>(&tt)) {
+        *p++ = pu->ch;
+    } else if (const auto* id = std::get_if<Ident>(&tt)) {
+        if (id->raw) p = put(p, "r#");
+        p = put(p, id->text);
+    } else if (const auto* lit = std::get_if<Literal>(&tt)) {
+        p = put(p, lit->text);
+    } else {
+        const auto& g = std::get<Group>(tt);
+        auto d = static_cast<int>(g.delimiter);
+        if (g.delimiter == Delimiter::None) return write_text(p, g.inner());
+        *p++ = open_delimiter[d];
+        if (!g.inner().is_empty()) {
+            *p++ = ' ';
+            p = write_text(p, g.inner());
+            *p++ = ' ';
+        }
+        *p++ = close_delimiter[d];
     }
+    return p;
+}
+
+// Separated by single spaces, except after Joint punctuation.
+char* write_text(char* p, const TokenStream& ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (i > 0 && !is_joint(ts[i - 1])) *p++ = ' ';
+        p = write_tree(p, ts[i]);
+    }
+    return p;
 }
 
 void escape_char_into(std::string& out, unsigned char c, bool bytes) {
@@ -167,15 +186,21 @@ void escape_char_into(std::string& out, unsigned char c, bool bytes) {
 }  // namespace
 
 std::string to_string(const TokenStream& ts) {
-    std::string out;
-    append_text(out, ts);
+    std::string out(text_length(ts), '\0');
+    write_text(out.data(), ts);
     return out;
 }
 
 std::string to_string(const TokenTree& tt) {
     std::string out;
-    append_tree(out, tt);
+    append_string(out, tt);
     return out;
+}
+
+void append_string(std::string& out, const TokenTree& tt) {
+    std::size_t at = out.size();
+    out.resize(at + tree_length(tt));
+    write_tree(out.data() + at, tt);
 }
 
 // Control characters above 0x7f never appear as raw bytes in valid UTF-8

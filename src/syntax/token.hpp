@@ -114,9 +114,14 @@ TokenStream respan(const TokenStream& ts, Span span);
 TokenTree respan(const TokenTree& tt, Span span);
 
 // Text of the tokens, separated by single spaces except after Joint
-// punctuation. Used in messages and tests, never to build literals.
+// punctuation; lexed again it gives the same tokens (but for invisible
+// groups, and the spacing of punctuation before other kinds of token),
+// which the encoding for the bridge relies on. Never used to build
+// literals.
 std::string to_string(const TokenStream& ts);
 std::string to_string(const TokenTree& tt);
+// Appends to_string(tt) to `out`.
+void append_string(std::string& out, const TokenTree& tt);
 
 // Structural equality ignoring spans (spacing counts).
 bool operator==(const TokenTree& a, const TokenTree& b);

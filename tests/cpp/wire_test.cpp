@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../fuzz/output_check.hpp"
 #include "bridge/ffi.hpp"
 #include "bridge/wire.hpp"
 #include "panic.hpp"
@@ -50,6 +51,7 @@ TEST(Wire, EncodesLiteralsByHowTheBridgeMustRebuildThem) {
     TokenStream ts;
     Literal input;
     input.form = LiteralForm::Input;
+    input.text = "\"input\"";  // how the reader shows an input literal
     input.input_index = 4;
     input.span = 9;
     ts.push(input);
@@ -60,6 +62,70 @@ TEST(Wire, EncodesLiteralsByHowTheBridgeMustRebuildThem) {
     expected += '\2' + u32(0) + '\2' + bytes("a\"b");
     expected += '\2' + u32(0) + '\1' + bytes("0u32");
     EXPECT_EQ(bridge::wire::encode(ts), expected);
+}
+
+// A group made wholly at the call site travels as text for the bridge to
+// lex in one go; everything else record by record. Either way the bridge
+// reads back the same tokens.
+TEST(Wire, CallSiteGroupsTravelAsText) {
+    using test::toks;
+    auto nested = [](int depth) {
+        std::string s = "x";
+        for (int i = 0; i < depth; ++i) s = "(" + s + ")";
+        return toks(s);
+    };
+    // Where the records after the text record, if any, begin.
+    auto after_text = [](const std::string& encoded) -> std::size_t {
+        if (encoded[0] != '\5') return 0;
+        std::uint32_t len = 0;
+        for (int i = 4; i >= 1; --i) len = len << 8 | static_cast<unsigned char>(encoded[i]);
+        return 5 + len;
+    };
+    auto with = [](TokenTree tt) {
+        TokenStream inner = toks("a ::");
+        inner.push(std::move(tt));
+        TokenStream ts;
+        ts.push(Group(Delimiter::Brace, std::move(inner)));
+        return ts;
+    };
+    Literal input;
+    input.form = LiteralForm::Input;
+    input.text = "\"input\"";  // how the reader shows an input literal
+    struct Case {
+        const char* what;
+        TokenStream ts;
+        bool text;
+    };
+    Case cases[] = {
+        {"every kind of made token",
+         toks("{ impl X { fn f < 'a > ( ) -> :: std :: R { m ! ( r#type , 'x' , \"q\\\"\\\\\" , 0u64 , 1.5 ) ; [ ] } } }"),
+         true},
+        {"a string with a line break", with(Literal::string("a\nb")), true},
+        {"32 levels", nested(32), true},
+        {"33 levels", nested(33), false},
+        {"a token of the input", with(make_ident("y", 3)), false},
+        {"an input literal", with(input), false},
+        {"an invisible group", with(Group(Delimiter::None, toks("u8"))), false},
+        {"a name not in ASCII", with(make_ident("\xc3\xa9")), false},
+        {"a string not in ASCII", with(Literal::string("\xc3\xa9")), false},
+    };
+    for (const auto& c : cases) {
+        std::string encoded = bridge::wire::encode(c.ts);
+        EXPECT_EQ(encoded[after_text(encoded)] == '\6', c.text) << c.what;
+        TokenStream back = fuzz::read_output(encoded, 4, 1);
+        EXPECT_EQ(back, c.ts) << c.what << ": " << to_string(back);
+        EXPECT_EQ(spans_of(back), spans_of(c.ts)) << c.what;
+    }
+    // Only the groups that qualify: the braces hold a token of the input,
+    // the parentheses inside them do not.
+    TokenStream inner = toks("( a , b )");
+    inner.push(make_ident("y", 2));
+    TokenStream mixed;
+    mixed.push(Group(Delimiter::Brace, std::move(inner)));
+    std::string encoded = bridge::wire::encode(mixed);
+    EXPECT_EQ(encoded.substr(0, 5), "\5" + u32(9));
+    EXPECT_EQ(encoded.substr(5, 9), "( a , b )");
+    EXPECT_EQ(fuzz::read_output(encoded, 4, 1), mixed);
 }
 
 // Token trees from the compiler may nest far deeper than the parser reads

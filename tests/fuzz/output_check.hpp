@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "syntax/cursor.hpp"
+#include "syntax/lex.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
 #include "syntax/unicode.hpp"
@@ -91,7 +92,11 @@ inline syntax::TokenStream read_output(std::string_view bytes, std::uint32_t spa
         syntax::TokenStream trees;
     };
     std::vector<Open> open{{syntax::Delimiter::None, 0, {}}};
+    // The groups of the text record, as the compiler lexes them.
+    syntax::TokenStream lexed;
+    std::size_t next_lexed = 0;
     while (pos < bytes.size()) {
+        std::size_t at = pos;
         switch (u8()) {
             case 0: {
                 syntax::Ident id;
@@ -144,9 +149,27 @@ inline syntax::TokenStream read_output(std::string_view bytes, std::uint32_t spa
                 open.back().trees.push(syntax::Group(top.delimiter, std::move(top.trees), top.span));
                 break;
             }
+            case 5: {
+                if (at != 0) fail("text record not first");
+                auto tokens = syntax::lex(text());
+                if (!tokens) fail("text does not lex: " + tokens.error().message);
+                lexed = std::move(*tokens);
+                for (const auto& tt : lexed)
+                    if (!std::holds_alternative<syntax::Group>(tt)) fail("text holds a token outside its groups");
+                break;
+            }
+            case 6: {
+                std::uint8_t d = u8();
+                if (next_lexed == lexed.size()) fail("lexed group not in the text");
+                const auto& g = std::get<syntax::Group>(lexed[next_lexed++]);
+                if (static_cast<std::uint8_t>(g.delimiter) != d) fail("lexed group of another delimiter");
+                open.back().trees.push(g);
+                break;
+            }
             default: fail("unknown record");
         }
     }
+    if (next_lexed != lexed.size()) fail("text holds more than its lexed groups");
     if (open.size() != 1) fail("group not closed");
     return std::move(open.back().trees);
 }

@@ -1,10 +1,11 @@
-//! Hands the compiler's tokens to the C++ core and rebuilds what it returns.
-//! The byte format is described in `src/bridge/wire.hpp`. Token trees may
+//! Hands the compiler's tokens to the C++ core and rebuilds what it returns
+//! (the byte format is in `wire`). Token trees may
 //! nest as deep as the compiler allows, so both directions walk them with a
 //! stack of their own instead of recursing.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 use std::str::FromStr;
+use wire::{read, Lit, Sink, CLOSE, IDENT, LITERAL, OPEN, PUNCT};
 
 extern "C" {
     fn vorle_core_derive(
@@ -17,12 +18,8 @@ extern "C" {
     fn vorle_core_free(p: *mut u8);
 }
 
-const IDENT: u8 = 0;
-const PUNCT: u8 = 1;
-const LITERAL: u8 = 2;
-const OPEN: u8 = 3;
-const CLOSE: u8 = 4;
 
+#[derive(Clone, Copy)]
 pub enum Derive {
     Serialize = 0,
     Deserialize = 1,
@@ -46,6 +43,11 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     encode(&mut buf, &mut tables, input);
     #[cfg(feature = "timers")]
     ::timers::lap(::timers::ENCODE, &mut since);
+    #[cfg(feature = "timers")]
+    {
+        ::timers::wire_input(derive as u32, &buf);
+        since = ::std::time::Instant::now();
+    }
 
     let mut out: *mut u8 = ::std::ptr::null_mut();
     let mut out_len: usize = 0;
@@ -66,6 +68,7 @@ pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
         tables: &tables,
         open: Vec::new(),
         trees: Vec::new(),
+        lexed: None,
     };
     let result = read(&bytes, tables.spans.len(), tables.literals.len(), &mut builder)
         .map(|()| builder.trees.into_iter().collect::<TokenStream>());
@@ -149,141 +152,21 @@ fn encode(buf: &mut Vec<u8>, tables: &mut Tables, stream: TokenStream) {
     }
 }
 
-/// A literal record of the core's output.
-#[derive(Debug, PartialEq)]
-enum Lit<'a> {
-    /// The input literal with this index, cloned.
-    Input(usize),
-    /// Literal text to parse.
-    Text(&'a str),
-    /// A string literal holding this value.
-    Str(&'a str),
-    /// A byte string literal holding these bytes.
-    Bytes(&'a [u8]),
-}
-
-/// What the records of the output turn into, in order; `open` and `close`
-/// are balanced. Span ids and input literal indices are in range.
-trait Sink {
-    fn ident(&mut self, span: usize, raw: bool, text: &str);
-    fn punct(&mut self, span: usize, ch: char, joint: bool);
-    fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String>;
-    fn open(&mut self, span: usize, delimiter: Delimiter);
-    fn close(&mut self);
-}
-
-struct Reader<'a> {
-    bytes: &'a [u8],
-    pos: usize,
-}
-
-impl<'a> Reader<'a> {
-    fn take(&mut self, n: usize) -> Result<&'a [u8], String> {
-        if self.bytes.len() - self.pos < n {
-            return Err(format!("a record is cut off at byte {}", self.pos));
-        }
-        let s = &self.bytes[self.pos..self.pos + n];
-        self.pos += n;
-        Ok(s)
+/// A decimal integer with no suffix or one the generated code uses, made
+/// without the compiler: parsing text adds a source file each time.
+fn integer(text: &str) -> Option<Literal> {
+    let digits = text.bytes().take_while(|b| b.is_ascii_digit()).count();
+    if digits == 0 || digits > 19 || (digits > 1 && text.as_bytes()[0] == b'0') {
+        return None;
     }
-
-    fn u8(&mut self) -> Result<u8, String> {
-        Ok(self.take(1)?[0])
+    let n: u64 = text[..digits].parse().ok()?;
+    match &text[digits..] {
+        "" => Some(Literal::u64_unsuffixed(n)),
+        "u64" => Some(Literal::u64_suffixed(n)),
+        "u32" if n <= u64::from(u32::MAX) => Some(Literal::u32_suffixed(n as u32)),
+        "usize" if n <= usize::MAX as u64 => Some(Literal::usize_suffixed(n as usize)),
+        _ => None,
     }
-
-    fn u32(&mut self) -> Result<u32, String> {
-        let b = self.take(4)?;
-        Ok(u32::from(b[0]) | u32::from(b[1]) << 8 | u32::from(b[2]) << 16 | u32::from(b[3]) << 24)
-    }
-
-    fn bytes(&mut self) -> Result<&'a [u8], String> {
-        let len = self.u32()? as usize;
-        self.take(len)
-    }
-
-    fn text(&mut self) -> Result<&'a str, String> {
-        let at = self.pos;
-        ::std::str::from_utf8(self.bytes()?).map_err(|_| format!("the text at byte {} is not UTF-8", at))
-    }
-
-    fn span(&mut self, spans: usize) -> Result<usize, String> {
-        let id = self.u32()? as usize;
-        if id >= spans {
-            return Err(format!("span {} is not one of the {} spans", id, spans));
-        }
-        Ok(id)
-    }
-}
-
-/// The punctuation characters the compiler's tokens are made of.
-fn is_punct_char(ch: char) -> bool {
-    "=<>!~+-*/%^&|@.,;:#$?'".contains(ch)
-}
-
-/// Reads the core's output into `sink`, checking every record; `spans` and
-/// `literals` are the sizes of the input's tables.
-fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) -> Result<(), String> {
-    let mut r = Reader { bytes: bytes, pos: 0 };
-    let mut depth = 0usize;
-    while r.pos < bytes.len() {
-        let at = r.pos;
-        match r.u8()? {
-            IDENT => {
-                let span = r.span(spans)?;
-                let raw = r.u8()? != 0;
-                let text = r.text()?;
-                sink.ident(span, raw, text);
-            }
-            PUNCT => {
-                let span = r.span(spans)?;
-                let ch = r.u8()? as char;
-                if !is_punct_char(ch) {
-                    return Err(format!("{:?} at byte {} is no punctuation", ch, at));
-                }
-                let joint = r.u8()? != 0;
-                sink.punct(span, ch, joint);
-            }
-            LITERAL => {
-                let span = r.span(spans)?;
-                let lit = match r.u8()? {
-                    0 => {
-                        let index = r.u32()? as usize;
-                        if index >= literals {
-                            return Err(format!("input literal {} is not one of the {}", index, literals));
-                        }
-                        Lit::Input(index)
-                    }
-                    1 => Lit::Text(r.text()?),
-                    2 => Lit::Str(r.text()?),
-                    3 => Lit::Bytes(r.bytes()?),
-                    form => return Err(format!("unknown literal form {} at byte {}", form, at)),
-                };
-                sink.literal(span, lit)?;
-            }
-            OPEN => {
-                let span = r.span(spans)?;
-                let delimiter = match r.u8()? {
-                    0 => Delimiter::Parenthesis,
-                    1 => Delimiter::Brace,
-                    2 => Delimiter::Bracket,
-                    3 => Delimiter::None,
-                    d => return Err(format!("unknown delimiter {} at byte {}", d, at)),
-                };
-                depth += 1;
-                sink.open(span, delimiter);
-            }
-            CLOSE if depth > 0 => {
-                depth -= 1;
-                sink.close();
-            }
-            CLOSE => return Err(format!("a group is closed at byte {} that was never opened", at)),
-            tag => return Err(format!("unknown record {} at byte {}", tag, at)),
-        }
-    }
-    if depth > 0 {
-        return Err(format!("{} groups are not closed", depth));
-    }
-    Ok(())
 }
 
 /// Rebuilds the compiler's tokens, with a stack of the open groups.
@@ -291,6 +174,8 @@ struct Builder<'t> {
     tables: &'t Tables,
     open: Vec<(Delimiter, Span, Vec<TokenTree>)>,
     trees: Vec<TokenTree>,
+    /// The groups of the text record not yet placed.
+    lexed: Option<::proc_macro::token_stream::IntoIter>,
 }
 
 impl<'t> Builder<'t> {
@@ -314,9 +199,12 @@ impl<'t> Sink for Builder<'t> {
     fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String> {
         let mut lit = match lit {
             Lit::Input(index) => self.tables.literals[index].clone(),
-            Lit::Text(text) => match Literal::from_str(text) {
-                Ok(lit) => lit,
-                Err(_) => return Err(format!("`{}` is no literal", text)),
+            Lit::Text(text) => match integer(text) {
+                Some(lit) => lit,
+                None => match Literal::from_str(text) {
+                    Ok(lit) => lit,
+                    Err(_) => return Err(format!("`{}` is no literal", text)),
+                },
             },
             Lit::Str(value) => Literal::string(value),
             Lit::Bytes(bytes) => Literal::byte_string(bytes),
@@ -338,122 +226,37 @@ impl<'t> Sink for Builder<'t> {
         g.set_span(span);
         self.push(TokenTree::Group(g));
     }
-}
 
-#[cfg(test)]
-mod tests {
-    use super::*;
-
-    /// The records as text: `a@1 (@2 '+'~@0 lit:"x"@3 )`.
-    #[derive(Default)]
-    struct Record(Vec<String>);
-
-    impl Sink for Record {
-        fn ident(&mut self, span: usize, raw: bool, text: &str) {
-            self.0.push(format!("{}{}@{}", if raw { "r#" } else { "" }, text, span));
-        }
-        fn punct(&mut self, span: usize, ch: char, joint: bool) {
-            self.0.push(format!("{:?}{}@{}", ch, if joint { "~" } else { "" }, span));
-        }
-        fn literal(&mut self, span: usize, lit: Lit) -> Result<(), String> {
-            self.0.push(format!("{:?}@{}", lit, span));
-            Ok(())
-        }
-        fn open(&mut self, span: usize, delimiter: Delimiter) {
-            self.0.push(format!("{:?}@{}", delimiter, span));
-        }
-        fn close(&mut self) {
-            self.0.push(")".to_string());
-        }
-    }
-
-    fn u32le(v: u32) -> Vec<u8> {
-        vec![v as u8, (v >> 8) as u8, (v >> 16) as u8, (v >> 24) as u8]
-    }
-
-    fn bytes(b: &[u8]) -> Vec<u8> {
-        let mut out = u32le(b.len() as u32);
-        out.extend_from_slice(b);
-        out
-    }
-
-    fn records(parts: &[&[u8]]) -> Vec<u8> {
-        parts.concat()
-    }
-
-    fn read_all(buf: &[u8]) -> Result<Vec<String>, String> {
-        let mut sink = Record::default();
-        read(buf, 4, 2, &mut sink).map(|()| sink.0)
-    }
-
-    #[test]
-    fn reads_every_record() {
-        let buf = records(&[
-            &[IDENT],
-            &u32le(1),
-            &[1],
-            &bytes(b"type"),
-            &[OPEN],
-            &u32le(2),
-            &[3],
-            &[PUNCT],
-            &u32le(0),
-            &[b'+', 1],
-            &[LITERAL],
-            &u32le(3),
-            &[0],
-            &u32le(1),
-            &[LITERAL],
-            &u32le(0),
-            &[1],
-            &bytes(b"1u8"),
-            &[CLOSE],
-            &[LITERAL],
-            &u32le(0),
-            &[2],
-            &bytes(b"a\"b"),
-            &[LITERAL],
-            &u32le(0),
-            &[3],
-            &bytes(b"\xff"),
-        ]);
-        assert_eq!(
-            read_all(&buf).unwrap(),
-            [
-                "r#type@1",
-                "None@2",
-                "'+'~@0",
-                "Input(1)@3",
-                "Text(\"1u8\")@0",
-                ")",
-                "Str(\"a\\\"b\")@0",
-                "Bytes([255])@0",
-            ]
-        );
-    }
-
-    #[test]
-    fn malformed_buffers_are_errors_that_say_why() {
-        let ident = |span: u32, text: &[u8]| records(&[&[IDENT], &u32le(span), &[0], &bytes(text)]);
-        let cases: Vec<(Vec<u8>, &str)> = vec![
-            (vec![IDENT], "cut off at byte 1"),
-            (records(&[&[IDENT], &u32le(0), &[0], &u32le(5), b"ab"]), "cut off at byte 10"),
-            (ident(4, b"a"), "span 4 is not one of the 4 spans"),
-            (ident(0, b"\xff"), "not UTF-8"),
-            (records(&[&[PUNCT], &u32le(0), &[b'a', 0]]), "'a' at byte 0 is no punctuation"),
-            (records(&[&[LITERAL], &u32le(0), &[0], &u32le(2)]), "input literal 2 is not one of the 2"),
-            (records(&[&[LITERAL], &u32le(0), &[4]]), "unknown literal form 4"),
-            (records(&[&[OPEN], &u32le(0), &[4]]), "unknown delimiter 4"),
-            (records(&[&[OPEN], &u32le(0), &[0]]), "1 groups are not closed"),
-            (vec![CLOSE], "closed at byte 0 that was never opened"),
-            (records(&[&[OPEN], &u32le(0), &[0], &[CLOSE, CLOSE]]), "closed at byte 7"),
-            (vec![9], "unknown record 9 at byte 0"),
-        ];
-        for (buf, expected) in cases {
-            match read_all(&buf) {
-                Ok(r) => panic!("{:?} read as {:?}", buf, r),
-                Err(e) => assert!(e.contains(expected), "{:?}: {}", buf, e),
+    // The text lexes as the compiler lexes source: every token and group
+    // takes the call-site span, which is what the core asked for.
+    fn text(&mut self, text: &str) -> Result<(), String> {
+        match TokenStream::from_str(text) {
+            Ok(stream) => {
+                self.lexed = Some(stream.into_iter());
+                Ok(())
             }
+            Err(_) => Err("the text record does not lex".to_string()),
+        }
+    }
+
+    fn lexed(&mut self, delimiter: Delimiter) -> Result<(), String> {
+        match self.lexed.as_mut().and_then(|groups| groups.next()) {
+            Some(TokenTree::Group(g)) => {
+                if g.delimiter() != delimiter {
+                    return Err(format!("a lexed group is {:?}, not {:?}", g.delimiter(), delimiter));
+                }
+                self.push(TokenTree::Group(g));
+                Ok(())
+            }
+            Some(_) => Err("the text holds a token outside its groups".to_string()),
+            None => Err("a lexed group is not in the text".to_string()),
+        }
+    }
+
+    fn finish(&mut self) -> Result<(), String> {
+        match self.lexed.as_mut().and_then(|groups| groups.next()) {
+            Some(_) => Err("the text holds more than its lexed groups".to_string()),
+            None => Ok(()),
         }
     }
 }

@@ -11,6 +11,7 @@ extern crate proc_macro;
 mod bridge;
 #[cfg(feature = "timers")]
 mod timers;
+mod wire;
 
 use proc_macro::TokenStream;
 

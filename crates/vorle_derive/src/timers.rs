@@ -3,7 +3,10 @@
 //! call: the derive, the item's name, and the nanoseconds of the whole call
 //! and of its phases (encoding the input, the C++ core, rebuilding the
 //! output); `VORLE_RECORD=<file>` appends each call's output as text, which
-//! the benchmark's floor derive returns without computing it.
+//! the benchmark's floor derive returns without computing it;
+//! `VORLE_RECORD_WIRE=<file>` appends each call's encoded input as the core
+//! receives it (u32 derive, u32 length, bytes, little-endian), which the C++
+//! replay benchmark runs again outside the compiler.
 
 use proc_macro::{TokenStream, TokenTree};
 use std::cell::Cell;
@@ -48,14 +51,27 @@ fn item_name(input: &TokenStream) -> String {
 }
 
 fn append(var: &str, text: &str) {
+    append_bytes(var, text.as_bytes());
+}
+
+fn append_bytes(var: &str, bytes: &[u8]) {
     if let Ok(path) = env::var(var) {
         let mut file = OpenOptions::new()
             .create(true)
             .append(true)
             .open(&path)
             .unwrap_or_else(|e| panic!("cannot open {}: {}", path, e));
-        file.write_all(text.as_bytes()).unwrap_or_else(|e| panic!("cannot write {}: {}", path, e));
+        file.write_all(bytes).unwrap_or_else(|e| panic!("cannot write {}: {}", path, e));
     }
+}
+
+/// Records the encoded input of a call.
+pub fn wire_input(derive: u32, bytes: &[u8]) {
+    let mut record = Vec::with_capacity(8 + bytes.len());
+    record.extend_from_slice(&derive.to_le_bytes());
+    record.extend_from_slice(&(bytes.len() as u32).to_le_bytes());
+    record.extend_from_slice(bytes);
+    append_bytes("VORLE_RECORD_WIRE", &record);
 }
 
 /// Runs one derive call, then appends its times and output.
