@@ -14,7 +14,7 @@ namespace {
 // Moves out of `trees` the nested streams of which they are the last owner,
 // so that destroying the trees destroys nothing below them. If `work` cannot
 // grow, the rest stays in place and goes the plain, recursive way.
-void detach_nested(std::vector<TokenTree>& trees, std::vector<std::shared_ptr<TokenStream>>& work) noexcept {
+void detach_nested(std::vector<TokenTree>& trees, std::vector<Shared<TokenStream>>& work) noexcept {
     for (auto& tt : trees) {
         auto* g = std::get_if<Group>(&tt);
         if (g == nullptr || g->stream.use_count() != 1 || g->stream->is_empty()) continue;
@@ -31,10 +31,10 @@ void detach_nested(std::vector<TokenTree>& trees, std::vector<std::shared_ptr<To
 // Groups nest as deep as the input; destroying them one level at a time from
 // a work list keeps the depth of the stack independent of that.
 TokenStream::~TokenStream() {
-    std::vector<std::shared_ptr<TokenStream>> work;
+    std::vector<Shared<TokenStream>> work;
     detach_nested(trees_, work);
     while (!work.empty()) {
-        std::shared_ptr<TokenStream> next = std::move(work.back());
+        Shared<TokenStream> next = std::move(work.back());
         work.pop_back();
         detach_nested(next->trees_, work);
     }
