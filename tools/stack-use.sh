@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the stack one derive call takes at the nesting limit, with the
-# core built by the proc-macro crate's build script (unity units at -O1),
+# core built by the proc-macro crate's build script (unity units, -O1 and -Og),
 # once per C++ compiler (default: g++ and clang++, when present).
 set -euo pipefail
 cd "$(dirname "$0")/.."
