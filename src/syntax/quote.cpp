@@ -103,8 +103,8 @@ struct Expansion {
             switch (n.kind) {
                 case Node::Kind::Token: {
                     // Copied in place: a copy and a move of a token tree
-                    // are each a visit of its alternatives.
-                    // Template tokens already carry the call site.
+                    // are each a visit of its alternatives. Template tokens
+                    // carry the call site already.
                     TokenTree& tt = out.trees().emplace_back(n.token);
                     if (span != call_site) set_span(tt, span);
                     break;
