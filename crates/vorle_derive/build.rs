@@ -15,9 +15,10 @@
 // unit (two sources declaring the same internal name, say) is compiled source
 // by source instead, with a warning.
 //
-// -O1: -O2 took a fifth more compile time for a core no faster over the
-// benchmark corpus (the same instructions per expansion, within 1%). -Og
-// for internals/ (see opt_level).
+// -O1: -O2 took a fifth more compile time for a tenth fewer instructions
+// in the core over the benchmark corpus, a few per cent of a derive call
+// inside the compiler, most of which is the compiler's own work on the
+// tokens. -Og for internals/ (see opt_level).
 
 use std::env;
 use std::fs;
