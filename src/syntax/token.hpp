@@ -34,6 +34,8 @@ struct Punct {
 // How the bridge rebuilds a literal. Input literals are cloned from the
 // compiler's own token; made strings travel as their value, so user text can
 // never break out of the quotes; lexed and numeric literals travel as text.
+// Inside a group sent as text (bridge/wire.cpp) a made string is written in
+// its escaped form, where every quote and backslash is escaped.
 enum class LiteralForm : std::uint8_t { Input, Text, String, ByteString };
 
 struct Literal {
