@@ -50,11 +50,7 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
                                       const internals::attr::Container& cattrs,
                                       const syntax::TokenStream* deserializer, InUntaggedEnum untagged) {
     const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& de_impl_generics = split.de_impl_generics;
-    const auto& de_ty_generics = split.de_ty_generics;
-    const auto& ty_generics = split.ty_generics;
-    const auto& where_clause = split.where_clause;
+    const auto [de_impl_generics, de_ty_generics, ty_generics, where_clause] = split_with_de_lifetime(params);
     auto delife = params.borrowed_lifetimes.de_lifetime();
     // The whole container's flag: one flattened field anywhere reads every
     // struct variant as a map.

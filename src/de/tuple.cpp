@@ -79,8 +79,7 @@ syntax::TokenStream let_default(const internals::attr::Container& cattrs) {
 syntax::TokenStream into_target(const Parameters& params, syntax::TokenStream value) {
     if (!params.has_getter) return value;
     const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& ty_generics = split.ty_generics;
+    const auto ty_generics = split_with_de_lifetime(params).ty_generics;
     return QUOTE("_vorle::export::Into::<#this #ty_generics>::into(#value)", syntax::Arg("this", this_),
                  VAR(ty_generics), VAR(value));
 }

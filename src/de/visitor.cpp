@@ -7,11 +7,7 @@ namespace de {
 syntax::TokenStream visitor_impl(const Parameters& params, std::string_view expecting_text,
                                  const syntax::TokenStream& methods) {
     const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& de_impl_generics = split.de_impl_generics;
-    const auto& de_ty_generics = split.de_ty_generics;
-    const auto& ty_generics = split.ty_generics;
-    const auto& where_clause = split.where_clause;
+    const auto [de_impl_generics, de_ty_generics, ty_generics, where_clause] = split_with_de_lifetime(params);
     auto delife = params.borrowed_lifetimes.de_lifetime();
     auto expecting = syntax::Literal::string(expecting_text);
     return QUOTE(R"(
@@ -32,8 +28,7 @@ syntax::TokenStream visitor_impl(const Parameters& params, std::string_view expe
 
 syntax::TokenStream visitor_expr(const Parameters& params) {
     const auto& this_ = params.target_path;
-    auto split = split_with_de_lifetime(params);
-    const auto& ty_generics = split.ty_generics;
+    const auto ty_generics = split_with_de_lifetime(params).ty_generics;
     return QUOTE(R"(__Visitor {
         marker: _vorle::export::PhantomData::<#this #ty_generics>,
         lifetime: _vorle::export::PhantomData,
