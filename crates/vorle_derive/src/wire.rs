@@ -74,6 +74,17 @@ fn text_at(bytes: &[u8], at: usize) -> Result<(&str, usize), String> {
     }
 }
 
+/// The delimiter numbered `d` in the record at `at`.
+fn delimiter_of(d: u8, at: usize) -> Result<Delimiter, String> {
+    match d {
+        0 => Ok(Delimiter::Parenthesis),
+        1 => Ok(Delimiter::Brace),
+        2 => Ok(Delimiter::Bracket),
+        3 => Ok(Delimiter::None),
+        d => Err(format!("unknown delimiter {} at byte {}", d, at)),
+    }
+}
+
 /// The punctuation characters the compiler's tokens are made of.
 fn is_punct_char(ch: u8) -> bool {
     match ch {
@@ -115,11 +126,10 @@ pub fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) 
             if bytes.len() - at < 2 {
                 return Err(cut_off(at + 1));
             }
-            let delimiter = match bytes[at + 1] {
-                0 => Delimiter::Parenthesis,
-                1 => Delimiter::Brace,
-                2 => Delimiter::Bracket,
-                d => return Err(format!("unknown delimiter {} at byte {}", d, at)),
+            // Text has no invisible groups.
+            let delimiter = match delimiter_of(bytes[at + 1], at)? {
+                Delimiter::None => return Err(format!("unknown delimiter 3 at byte {}", at)),
+                d => d,
             };
             sink.lexed(delimiter)?;
             pos = at + 2;
@@ -185,13 +195,7 @@ pub fn read<S: Sink>(bytes: &[u8], spans: usize, literals: usize, sink: &mut S) 
                 sink.literal(span, lit)?;
             }
             _ => {
-                let delimiter = match byte {
-                    0 => Delimiter::Parenthesis,
-                    1 => Delimiter::Brace,
-                    2 => Delimiter::Bracket,
-                    3 => Delimiter::None,
-                    d => return Err(format!("unknown delimiter {} at byte {}", d, at)),
-                };
+                let delimiter = delimiter_of(byte, at)?;
                 depth += 1;
                 sink.open(span, delimiter);
             }
