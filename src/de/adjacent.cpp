@@ -99,7 +99,9 @@ fragment::Fragment deserialize_adjacently_tagged_enum(const Parameters& params,
     const syntax::Arg content_("content", content_lit);
     auto type_name = deserialize_name(cattrs);
 
-    auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
+    // Only the externally tagged form passes on the accepted names: in
+    // the others, variant names are values, not keys.
+    [[maybe_unused]] auto [variants_stmt, variant_visitor, accepted] = prepare_enum_variant_enum(variants, cattrs);
 
     // Printed twice: in the seed, and after content that came before the tag.
     std::vector<syntax::TokenStream> variant_arms;

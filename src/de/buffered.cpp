@@ -10,7 +10,9 @@ namespace de {
 fragment::Fragment deserialize_internally_tagged_enum(const Parameters& params,
                                                       const std::vector<internals::ast::Variant>& variants,
                                                       const internals::attr::Container& cattrs, std::string_view tag) {
-    auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
+    // Only the externally tagged form passes on the accepted names: in
+    // the others, variant names are values, not keys.
+    [[maybe_unused]] auto [variants_stmt, variant_visitor, accepted] = prepare_enum_variant_enum(variants, cattrs);
 
     // Each arm runs at most once, so it may take the content by value.
     std::vector<syntax::TokenStream> arms;

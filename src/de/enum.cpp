@@ -41,6 +41,7 @@ VariantEnum prepare_enum_variant_enum(const std::vector<internals::ast::Variant>
     return VariantEnum{
         names_const("VARIANTS", entries),
         fragment::Stmts{deserialize_generated_identifier(entries, cattrs, true, other, variants.size())},
+        accepted_names(entries),
     };
 }
 
@@ -49,7 +50,7 @@ fragment::Fragment deserialize_externally_tagged_enum(const Parameters& params,
                                                       const internals::attr::Container& cattrs) {
     auto delife = params.borrowed_lifetimes.de_lifetime();
     auto type_name = deserialize_name(cattrs);
-    auto [variants_stmt, variant_visitor] = prepare_enum_variant_enum(variants, cattrs);
+    auto [variants_stmt, variant_visitor, accepted] = prepare_enum_variant_enum(variants, cattrs);
 
     std::vector<syntax::TokenStream> arms;
     for (std::size_t i = 0; i < variants.size(); ++i) {
@@ -80,13 +81,21 @@ fragment::Fragment deserialize_externally_tagged_enum(const Parameters& params,
     )", VAR(delife), VAR(match_variant));
     auto visitor_items = visitor_impl(params, "enum " + params.type_name(), visit_enum);
     auto visitor_value = visitor_expr(params);
+    // The aliases reach a flattened enum's reader; formats get `VARIANTS` alone.
+    auto dispatch =
+        accepted ? QUOTE(R"(
+            _vorle::Deserializer::deserialize_enum_with_aliases(
+                __deserializer, #type_name, VARIANTS, #accepted, #visitor_value,)
+        )", VAR(type_name), syntax::Arg("accepted", *accepted), VAR(visitor_value))
+                 : QUOTE("_vorle::Deserializer::deserialize_enum(__deserializer, #type_name, VARIANTS, #visitor_value,)",
+                         VAR(type_name), VAR(visitor_value));
 
     return fragment::Fragment::block(QUOTE(R"(
         #variant_visitor
         #visitor_items
         #variants_stmt
-        _vorle::Deserializer::deserialize_enum(__deserializer, #type_name, VARIANTS, #visitor_value,)
-    )", VAR(variant_visitor), VAR(visitor_items), VAR(variants_stmt), VAR(type_name), VAR(visitor_value)));
+        #dispatch
+    )", VAR(variant_visitor), VAR(visitor_items), VAR(variants_stmt), VAR(dispatch)));
 }
 
 }  // namespace de

@@ -2,6 +2,7 @@
 // by the tagged representations, and externally tagged enums.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "de/parameters.hpp"
@@ -18,6 +19,7 @@ fragment::Fragment deserialize_enum(const Parameters& params, const std::vector<
 struct VariantEnum {
     syntax::TokenStream variants_stmt;  // `const VARIANTS`
     fragment::Stmts variant_visitor;    // `__Field` over the kept variants
+    std::optional<syntax::TokenStream> accepted;  // `accepted_names` of the kept variants
 };
 VariantEnum prepare_enum_variant_enum(const std::vector<internals::ast::Variant>& variants,
                                       const internals::attr::Container& cattrs);

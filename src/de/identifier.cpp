@@ -21,6 +21,17 @@ TokenStream names_const(std::string_view name, const std::vector<IdentifierEntry
     return QUOTE("const #ident: &'static [&'static str] = &[#(#names),*];", VAR(ident), VAR(names));
 }
 
+std::optional<TokenStream> accepted_names(const std::vector<IdentifierEntry>& entries) {
+    bool has_alias = false;
+    std::vector<syntax::Literal> names;
+    for (const auto& entry : entries) {
+        has_alias = has_alias || entry.aliases.size() > 1;
+        for (const auto& alias : entry.aliases) names.push_back(syntax::Literal::string(alias));
+    }
+    if (!has_alias) return std::nullopt;
+    return QUOTE("&[#(#names),*]", VAR(names));
+}
+
 fragment::Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& entries,
                                                     const internals::attr::Container& cattrs, bool is_variant,
                                                     std::optional<std::size_t> other, std::uint64_t index_count) {

@@ -33,6 +33,11 @@ syntax::Ident field_i(std::size_t i);
 // entry order (aliases are accepted but not listed).
 syntax::TokenStream names_const(std::string_view name, const std::vector<IdentifierEntry>& entries);
 
+// `&[..]` of every name the entries accept, aliases included, when one of
+// them has an alias; none otherwise. A flattened struct or enum picks its
+// keys out of its container's map by it.
+std::optional<syntax::TokenStream> accepted_names(const std::vector<IdentifierEntry>& entries);
+
 // `enum __Field`, its visitor and its Deserialize impl. `other`: the
 // position among the entries of the variant marked `other` (variant
 // identifiers only). `index_count`: the n of "index 0 <= i < n".

@@ -107,12 +107,7 @@ fragment::Fragment deserialize_map(const syntax::TokenStream& construct, const P
         out.extend(QUOTE("let mut #name: _vorle::export::Option<#ty> = _vorle::export::None;", VAR(name), VAR(ty)));
     }
     if (flatten) {
-        out.extend(QUOTE(R"(
-            let mut __collect = _vorle::export::Vec::<_vorle::export::Option<(
-                _vorle::private::de::Content,
-                _vorle::private::de::Content,
-            )>>::new();
-        )"));
+        out.extend(QUOTE("let mut __collect = _vorle::private::de::FlatBuffer::new();"));
     }
     out.extend(key_loop(params, fields, cattrs));
     // After the loop: a default function runs only once the input is read.

@@ -28,7 +28,7 @@ StructVisitor struct_visitor(const syntax::TokenStream& type_path, const Paramet
     if (!as_map) fields_stmt = fragment::Fragment::block(names_const("FIELDS", entries));
     auto field_visitor = deserialize_generated_identifier(entries, cattrs, false, std::nullopt, entries.size());
     return StructVisitor{std::move(field_visitor), std::move(fields_stmt),
-                         deserialize_map(type_path, params, fields, cattrs)};
+                         deserialize_map(type_path, params, fields, cattrs), accepted_names(entries)};
 }
 
 }  // namespace
@@ -80,6 +80,12 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
                          VAR(visitor_value));
     } else if (flatten) {
         dispatch = QUOTE("_vorle::Deserializer::deserialize_map(__deserializer, #visitor_value)", VAR(visitor_value));
+    } else if (visitor.accepted) {
+        // The aliases reach a flattened struct's reader; formats get `FIELDS` alone.
+        dispatch = QUOTE(R"(
+            _vorle::Deserializer::deserialize_struct_with_aliases(
+                __deserializer, #type_name, FIELDS, #accepted, #visitor_value)
+        )", VAR(type_name), syntax::Arg("accepted", *visitor.accepted), VAR(visitor_value));
     } else {
         dispatch = QUOTE("_vorle::Deserializer::deserialize_struct(__deserializer, #type_name, FIELDS, #visitor_value)",
                          VAR(type_name), VAR(visitor_value));

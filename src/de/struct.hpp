@@ -26,6 +26,7 @@ struct StructVisitor {
     fragment::Fragment field_visitor;            // `__Field` and its impls
     std::optional<fragment::Fragment> fields_stmt;  // `const FIELDS`
     fragment::Fragment visit_map;                // the body of `visit_map`
+    std::optional<syntax::TokenStream> accepted;   // `accepted_names` of the fields
 };
 // A container without flattened fields.
 StructVisitor deserialize_struct_as_struct_visitor(const syntax::TokenStream& type_path, const Parameters& params,

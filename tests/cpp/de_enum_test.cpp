@@ -101,6 +101,20 @@ TEST(DeEnum, ExternallyTagged) {
         )
     )");
 
+    // Aliases reach the runtime beside `VARIANTS`, for a flattened enum to
+    // find its entry by.
+    auto aliased = generated(R"(enum E { #[vorle(alias = "a")] A, B, #[vorle(skip_deserializing, alias = "z")] C })");
+    EXPECT_TRUE(contains(aliased.body, R"(
+        const VARIANTS: &'static [&'static str] = &["A", "B"];
+        _vorle::Deserializer::deserialize_enum_with_aliases(
+            __deserializer,
+            "E",
+            VARIANTS,
+            &["a", "A", "B"],
+            __Visitor { marker: _vorle::export::PhantomData::<E>, lifetime: _vorle::export::PhantomData, },
+        )
+    )")) << syntax::to_string(aliased.body);
+
     // With nothing to read, the identifier's error is the result.
     auto none = generated("enum E { #[vorle(skip_deserializing)] A }");
     EXPECT_TRUE(contains(none.body, R"(

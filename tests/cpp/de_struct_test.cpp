@@ -235,10 +235,21 @@ TEST(DeStructBody, StructDispatch) {
     } cases[] = {
         {R"(#[vorle(rename = "p")] struct P { x: i32 })",
          R"(_vorle::Deserializer::deserialize_struct(__deserializer, "p", FIELDS, #visitor))", true, true},
+        // Aliases reach the runtime beside `FIELDS`, each field's with its name, for
+        // a flattened struct to pick its keys by.
+        {R"(struct P { #[vorle(alias = "b", alias = "a")] x: i32, #[vorle(skip_deserializing, alias = "s")] s: u8,
+                       y: i32 })",
+         R"(_vorle::Deserializer::deserialize_struct_with_aliases(
+             __deserializer, "P", FIELDS, &["a", "b", "x", "y"], #visitor))", true, true},
+        // An alias that is the field's own name is none.
+        {R"(struct P { #[vorle(alias = "x")] x: i32 })",
+         R"(_vorle::Deserializer::deserialize_struct(__deserializer, "P", FIELDS, #visitor))", true, true},
         {"struct P { #[vorle(flatten)] m: M }", "_vorle::Deserializer::deserialize_map(__deserializer, #visitor)",
          false, false},
-        {"enum E { V { a: u8 } }", "_vorle::de::VariantAccess::struct_variant(__variant, FIELDS, #visitor)", true,
-         true},
+        {R"(struct P { #[vorle(alias = "n")] a: u8, #[vorle(flatten)] m: M })",
+         "_vorle::Deserializer::deserialize_map(__deserializer, #visitor)", false, false},
+        {R"(enum E { V { #[vorle(alias = "b")] a: u8 } })",
+         "_vorle::de::VariantAccess::struct_variant(__variant, FIELDS, #visitor)", true, true},
         // The container's flag: a flattened field in another variant.
         {"enum E { V { a: u8 }, W { #[vorle(flatten)] m: M } }",
          "_vorle::de::VariantAccess::newtype_variant_seed(__variant, #visitor)", false, false},
@@ -415,9 +426,7 @@ TEST(DeMapBody, FlattenedFields) {
         struct S { a: u8, #[vorle(flatten)] m: M, #[vorle(flatten, deserialize_with = "g")] n: N })"),
                   R"(
         let mut __field0: _vorle::export::Option<u8> = _vorle::export::None;
-        let mut __collect = _vorle::export::Vec::<_vorle::export::Option<(
-            _vorle::private::de::Content, _vorle::private::de::Content,
-        )>>::new();
+        let mut __collect = _vorle::private::de::FlatBuffer::new();
         while let _vorle::export::Some(__key) = try!(_vorle::de::MapAccess::next_key::<__Field>(&mut __map)) {
             match __key {
                 __Field::__field0 => {

@@ -115,13 +115,25 @@
 //!   as the one entry `variant: value`. Anything else fails with "can only
 //!   flatten structs and maps (got {kind})", tuple and struct variants
 //!   included.
-//! - `FlatMapDeserializer` lets a struct take the entries whose keys are its
-//!   fields, a map (or `deserialize_any`) every entry left, and an enum the
-//!   first entry whose key is one of its variants ("no variant of enum {name}
-//!   found in flattened data" when none is). Taken entries are removed for
-//!   the fields after. Options are always present, newtype structs are looked
-//!   through, unit and ignored values take nothing; anything else fails with
-//!   "can only flatten structs and maps".
+//! - `FlatMapDeserializer` reads a flattened field from the entries its
+//!   struct did not claim (`FlatBuffer`), in declaration order. A struct
+//!   takes the entries whose keys it accepts, under any accepted name
+//!   (derived code passes the aliases through
+//!   `deserialize_struct_with_aliases`); an enum takes the first entry whose
+//!   key names one of its variants, under any accepted name
+//!   (`deserialize_enum_with_aliases`; "no variant of enum {name} found in
+//!   flattened data" when none does). Later fields do not see what they
+//!   took. A map, and anything read through `deserialize_any` (a struct with
+//!   flattened fields of its own reads itself so), reads every entry left and
+//!   takes none: later fields see those entries too.
+//! - A flattened `Option` is `None` when reading its value fails having kept
+//!   no entry; the entries are then as they were. Once the value kept an
+//!   entry, its error is the result; a value read from no keys at all is
+//!   `Some`. Newtype structs are looked through; unit and ignored values read
+//!   nothing; anything else fails with "can only flatten structs and maps".
+//! - With `deny_unknown_fields`, the first entry that no reader kept is
+//!   reported. An entry is kept when a struct or an enum took it, or when a
+//!   map read its value other than as `IgnoredAny`.
 //!
 //! Kinds named in these errors: "a boolean", "an integer", "a float", "a
 //! character", "a string", "a byte array", "a sequence", "a tuple", "a tuple

@@ -3,7 +3,7 @@
 
 use std::collections::BTreeMap;
 use std::marker::PhantomData;
-use vorle::private::de::{Content, FlatMapDeserializer};
+use vorle::private::de::{Content, FlatBuffer, FlatMapDeserializer};
 use vorle::private::ser::FlatMapSerializer;
 use vorle::ser::Error as _;
 use vorle::{Deserialize, Serialize, Serializer as _};
@@ -163,7 +163,8 @@ fn only_maps_and_structs_can_be_flattened() {
     assert_eq!(flatten(&()), Ok(()));
     assert_eq!(flatten(&None::<Inner>), Ok(()));
 
-    let mut collect = vec![Some((Content::Str("a"), Content::U8(1)))];
+    let mut collect = FlatBuffer::new();
+    collect.push(Some((Content::Str("a"), Content::U8(1))));
     let err = u8::deserialize(FlatMapDeserializer::<Error>(&mut collect, PhantomData)).unwrap_err();
     assert_eq!(err.message(), "can only flatten structs and maps");
 }

@@ -1,4 +1,6 @@
-use super::{Error, Visitor};
+use super::impls::OptionVisitor;
+use super::{Deserialize, Error, Visitor};
+use std::marker::PhantomData;
 
 macro_rules! hinted {
     ($($(#[$doc:meta])* $method:ident($($arg:ident: $ty:ty),*);)*) => {$(
@@ -64,5 +66,54 @@ pub trait Deserializer<'de>: Sized {
         deserialize_identifier();
         /// A value whose content the caller throws away.
         deserialize_ignored_any();
+    }
+
+    /// A struct whose fields also accept other names: `accepted` holds every
+    /// name any of them accepts, those in `fields` included. Derived code
+    /// calls it in place of `deserialize_struct` for a struct with aliases.
+    /// The default forwards to `deserialize_struct`, so a format sees the
+    /// same `fields` either way; only a format that picks a struct's entries
+    /// out of a larger map needs the aliases.
+    fn deserialize_struct_with_aliases<V>(
+        self,
+        name: &'static str,
+        fields: &'static [&'static str],
+        accepted: &'static [&'static str],
+        visitor: V,
+    ) -> Result<V::Value, Self::Error>
+    where
+        V: Visitor<'de>,
+    {
+        let _ = accepted;
+        self.deserialize_struct(name, fields, visitor)
+    }
+
+    /// An enum whose variants also accept other names: `accepted` holds
+    /// every name any of them accepts, those in `variants` included. As
+    /// with `deserialize_struct_with_aliases`, the default forwards to
+    /// `deserialize_enum`.
+    fn deserialize_enum_with_aliases<V>(
+        self,
+        name: &'static str,
+        variants: &'static [&'static str],
+        accepted: &'static [&'static str],
+        visitor: V,
+    ) -> Result<V::Value, Self::Error>
+    where
+        V: Visitor<'de>,
+    {
+        let _ = accepted;
+        self.deserialize_enum(name, variants, visitor)
+    }
+
+    /// How `Option<T>` reads itself: through `deserialize_option`, except
+    /// in the flattened-field support, where an option whose keys are all
+    /// absent is `None`.
+    #[doc(hidden)]
+    fn __deserialize_option<T>(self) -> Result<Option<T>, Self::Error>
+    where
+        T: Deserialize<'de>,
+    {
+        self.deserialize_option(OptionVisitor(PhantomData))
     }
 }

@@ -1,5 +1,5 @@
 //! Flattened fields: read from the entries the struct's own fields did not
-//! take, each taking what it reads, and the leftovers denied on request.
+//! take, and the leftovers denied on request.
 #![deny(warnings)]
 
 mod entries;
@@ -92,11 +92,10 @@ struct Dropping {
 }
 
 #[test]
-fn earlier_flattened_fields_take_first() {
-    assert_de_tokens(
-        &Two { first: [("k".to_owned(), 1)].into_iter().collect(), second: BTreeMap::new() },
-        &map(&[Token::Str("k"), Token::U8(1)]),
-    );
+fn maps_share_the_entries_structs_take_their_own() {
+    // A map reads every entry left and takes none.
+    let k: BTreeMap<String, u8> = [("k".to_owned(), 1)].into_iter().collect();
+    assert_de_tokens(&Two { first: k.clone(), second: k }, &map(&[Token::Str("k"), Token::U8(1)]));
     // Without `deny_unknown_fields` what nobody takes is dropped.
     assert_de_tokens(
         &Dropping { a: 1, inner: Inner { b: 2, c: None } },

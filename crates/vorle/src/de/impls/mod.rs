@@ -5,3 +5,5 @@ mod primitive;
 mod seq;
 mod text;
 mod wrapper;
+
+pub(crate) use self::wrapper::OptionVisitor;

@@ -1,35 +1,46 @@
+use super::flat_buffer::FlatBuffer;
 use super::replay::Replay;
 use super::replay_access::ReplayEnum;
 use super::Content;
-use crate::de::{DeserializeSeed, Deserializer, Error, MapAccess, Visitor};
+use crate::de::{Deserialize, DeserializeSeed, Deserializer, Error, MapAccess, Visitor};
 use std::marker::PhantomData;
-use std::slice;
 
 /// Reads a flattened field from the entries its struct did not claim.
 ///
-/// Each field takes, and so removes, the entries it reads, and a later
-/// flattened field sees only what earlier ones left. A struct takes the
-/// entries whose key is one of its fields; a map (or any value read through
-/// `deserialize_any`) takes all that are left; an enum takes the first entry
-/// whose key names one of its variants. Only structs, maps, enums and the
-/// wrappers around them (`Option`, newtype structs, unit) can be flattened.
-pub struct FlatMapDeserializer<'a, 'de: 'a, E>(
-    pub &'a mut Vec<Option<(Content<'de>, Content<'de>)>>,
-    pub PhantomData<E>,
-);
+/// What the field reads depends on what it asks for:
+/// - a struct takes the entries whose keys it accepts, under any accepted
+///   name (`deserialize_struct_with_aliases` brings the aliases);
+/// - an enum takes the first entry whose key names one of its variants
+///   ("no variant of enum {name} found in flattened data" when none does);
+/// - a map, and anything read through `deserialize_any` (a struct with
+///   flattened fields of its own reads itself so), reads every entry left
+///   and takes none;
+/// - an `Option` is `None` when reading its value fails having kept no
+///   entry, and the buffer is then as it was;
+/// - newtype structs are looked through; unit and ignored values read
+///   nothing. Anything else fails with "can only flatten structs and maps".
+pub struct FlatMapDeserializer<'a, 'de: 'a, E>(pub &'a mut FlatBuffer<'de>, pub PhantomData<E>);
 
 impl<'a, 'de, E: Error> FlatMapDeserializer<'a, 'de, E> {
-    fn visit_entries<V: Visitor<'de>>(
+    fn take_entries<V: Visitor<'de>>(self, names: &'static [&'static str], visitor: V) -> Result<V::Value, E> {
+        visitor.visit_map(TakeEntries { buffer: self.0, names, next: 0, value: None, marker: PhantomData })
+    }
+
+    fn read_entries<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
+        visitor.visit_map(ReadEntries { buffer: self.0, next: 0, current: None, marker: PhantomData })
+    }
+
+    fn take_variant<V: Visitor<'de>>(
         self,
-        fields: Option<&'static [&'static str]>,
+        name: &'static str,
+        names: &'static [&'static str],
         visitor: V,
     ) -> Result<V::Value, E> {
-        visitor.visit_map(FlatMapAccess {
-            entries: self.0.iter_mut(),
-            fields,
-            value: None,
-            marker: PhantomData,
-        })
+        let found = (0..self.0.len()).find(|&index| key_in(self.0.get(index), names));
+        match found.and_then(|index| self.0.take(index)) {
+            Some((variant, value)) => visitor.visit_enum(ReplayEnum::<Content<'de>, E>::new(variant, Some(value))),
+            None => Err(E::custom(format_args!("no variant of enum {} found in flattened data", name))),
+        }
     }
 }
 
@@ -45,11 +56,11 @@ impl<'a, 'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'a, 'de, E> {
     type Error = E;
 
     fn deserialize_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
-        self.visit_entries(None, visitor)
+        self.read_entries(visitor)
     }
 
     fn deserialize_map<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
-        self.visit_entries(None, visitor)
+        self.read_entries(visitor)
     }
 
     fn deserialize_struct<V: Visitor<'de>>(
@@ -58,7 +69,17 @@ impl<'a, 'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'a, 'de, E> {
         fields: &'static [&'static str],
         visitor: V,
     ) -> Result<V::Value, E> {
-        self.visit_entries(Some(fields), visitor)
+        self.take_entries(fields, visitor)
+    }
+
+    fn deserialize_struct_with_aliases<V: Visitor<'de>>(
+        self,
+        _: &'static str,
+        _: &'static [&'static str],
+        accepted: &'static [&'static str],
+        visitor: V,
+    ) -> Result<V::Value, E> {
+        self.take_entries(accepted, visitor)
     }
 
     fn deserialize_enum<V: Visitor<'de>>(
@@ -67,14 +88,29 @@ impl<'a, 'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'a, 'de, E> {
         variants: &'static [&'static str],
         visitor: V,
     ) -> Result<V::Value, E> {
-        for entry in self.0.iter_mut() {
-            if key_in(entry, variants) {
-                if let Some((variant, value)) = entry.take() {
-                    return visitor.visit_enum(ReplayEnum::<Content<'de>, E>::new(variant, Some(value)));
-                }
-            }
+        self.take_variant(name, variants, visitor)
+    }
+
+    fn deserialize_enum_with_aliases<V: Visitor<'de>>(
+        self,
+        name: &'static str,
+        _: &'static [&'static str],
+        accepted: &'static [&'static str],
+        visitor: V,
+    ) -> Result<V::Value, E> {
+        self.take_variant(name, accepted, visitor)
+    }
+
+    /// A value whose keys are all absent is `None`: its reading fails
+    /// without having kept anything. Once it kept an entry, its error is the
+    /// result.
+    fn __deserialize_option<T: Deserialize<'de>>(self) -> Result<Option<T>, E> {
+        let keeps = self.0.keeps();
+        match T::deserialize(FlatMapDeserializer(&mut *self.0, PhantomData)) {
+            Ok(value) => Ok(Some(value)),
+            Err(_) if self.0.keeps() == keeps => Ok(None),
+            Err(err) => Err(err),
         }
-        Err(E::custom(format_args!("no variant of enum {} found in flattened data", name)))
     }
 
     fn deserialize_option<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, E> {
@@ -117,34 +153,33 @@ impl<'a, 'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'a, 'de, E> {
 }
 
 /// Whether an entry is still there and its key is one of `names`.
-fn key_in(entry: &Option<(Content<'_>, Content<'_>)>, names: &[&str]) -> bool {
-    match entry {
+fn key_in(pair: Option<&(Content<'_>, Content<'_>)>, names: &[&str]) -> bool {
+    match pair {
         Some((key, _)) => key.as_str().is_some_and(|key| names.contains(&key)),
         None => false,
     }
 }
 
-struct FlatMapAccess<'a, 'de: 'a, E> {
-    entries: slice::IterMut<'a, Option<(Content<'de>, Content<'de>)>>,
-    /// The keys to take, or every key.
-    fields: Option<&'static [&'static str]>,
+/// The entries a struct accepts, taken as they are read.
+struct TakeEntries<'a, 'de: 'a, E> {
+    buffer: &'a mut FlatBuffer<'de>,
+    names: &'static [&'static str],
+    next: usize,
     value: Option<Content<'de>>,
     marker: PhantomData<E>,
 }
 
-impl<'a, 'de, E: Error> MapAccess<'de> for FlatMapAccess<'a, 'de, E> {
+impl<'a, 'de, E: Error> MapAccess<'de> for TakeEntries<'a, 'de, E> {
     type Error = E;
 
     fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, E> {
-        for entry in self.entries.by_ref() {
-            let wanted = match self.fields {
-                Some(fields) => key_in(entry, fields),
-                None => entry.is_some(),
-            };
-            if !wanted {
+        while self.next < self.buffer.len() {
+            let index = self.next;
+            self.next += 1;
+            if !key_in(self.buffer.get(index), self.names) {
                 continue;
             }
-            if let Some((key, value)) = entry.take() {
+            if let Some((key, value)) = self.buffer.take(index) {
                 self.value = Some(value);
                 return seed.deserialize(Replay::<Content<'de>, E>::new(key)).map(Some);
             }
@@ -157,5 +192,86 @@ impl<'a, 'de, E: Error> MapAccess<'de> for FlatMapAccess<'a, 'de, E> {
             Some(value) => seed.deserialize(Replay::<Content<'de>, E>::new(value)),
             None => Err(E::custom("map value requested before its key")),
         }
+    }
+}
+
+/// Every entry left, read in place: a value read other than as ignored
+/// keeps its entry.
+struct ReadEntries<'a, 'de: 'a, E> {
+    buffer: &'a mut FlatBuffer<'de>,
+    next: usize,
+    /// The entry whose key was read last.
+    current: Option<usize>,
+    marker: PhantomData<E>,
+}
+
+impl<'a, 'de, E: Error> MapAccess<'de> for ReadEntries<'a, 'de, E> {
+    type Error = E;
+
+    fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, E> {
+        while self.next < self.buffer.len() {
+            let index = self.next;
+            self.next += 1;
+            if let Some((key, _)) = self.buffer.get(index) {
+                self.current = Some(index);
+                return seed.deserialize(Replay::<&Content<'de>, E>::new(key)).map(Some);
+            }
+        }
+        Ok(None)
+    }
+
+    fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, E> {
+        let entry = self.current.take().and_then(|index| Some((index, self.buffer.get(index)?)));
+        let Some((index, (_, value))) = entry else {
+            return Err(E::custom("map value requested before its key"));
+        };
+        let mut ignored = false;
+        let read = seed.deserialize(Watched { inner: Replay::<&Content<'de>, E>::new(value), ignored: &mut ignored });
+        if !ignored {
+            self.buffer.keep(index);
+        }
+        read
+    }
+}
+
+/// A deserializer that notes whether its value was read as ignored.
+struct Watched<'w, D> {
+    inner: D,
+    ignored: &'w mut bool,
+}
+
+macro_rules! forward {
+    ($($method:ident($($arg:ident: $ty:ty),*);)*) => {$(
+        fn $method<V: Visitor<'de>>(self, $($arg: $ty,)* visitor: V) -> Result<V::Value, D::Error> {
+            self.inner.$method($($arg,)* visitor)
+        }
+    )*};
+}
+
+impl<'w, 'de, D: Deserializer<'de>> Deserializer<'de> for Watched<'w, D> {
+    type Error = D::Error;
+
+    fn deserialize_ignored_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, D::Error> {
+        *self.ignored = true;
+        self.inner.deserialize_ignored_any(visitor)
+    }
+
+    forward! {
+        deserialize_any(); deserialize_bool(); deserialize_i8(); deserialize_i16();
+        deserialize_i32(); deserialize_i64(); deserialize_i128(); deserialize_u8();
+        deserialize_u16(); deserialize_u32(); deserialize_u64(); deserialize_u128();
+        deserialize_f32(); deserialize_f64(); deserialize_char(); deserialize_str();
+        deserialize_string(); deserialize_bytes(); deserialize_byte_buf(); deserialize_option();
+        deserialize_unit(); deserialize_unit_struct(name: &'static str);
+        deserialize_newtype_struct(name: &'static str); deserialize_seq();
+        deserialize_tuple(len: usize); deserialize_tuple_struct(name: &'static str, len: usize);
+        deserialize_map();
+        deserialize_struct(name: &'static str, fields: &'static [&'static str]);
+        deserialize_struct_with_aliases(
+            name: &'static str, fields: &'static [&'static str], accepted: &'static [&'static str]);
+        deserialize_enum(name: &'static str, variants: &'static [&'static str]);
+        deserialize_enum_with_aliases(
+            name: &'static str, variants: &'static [&'static str], accepted: &'static [&'static str]);
+        deserialize_identifier();
     }
 }

@@ -3,6 +3,7 @@
 
 mod borrow;
 mod content;
+mod flat_buffer;
 mod flat_map;
 mod identifier;
 mod missing;
@@ -14,6 +15,7 @@ mod unit_visitors;
 
 pub use self::borrow::{borrow_cow_bytes, borrow_cow_str};
 pub use self::content::Content;
+pub use self::flat_buffer::{Entry, FlatBuffer};
 pub use self::flat_map::FlatMapDeserializer;
 pub use self::identifier::{BytesDeserializer, IdentifierDeserializer, StrDeserializer};
 pub use self::missing::missing_field;
