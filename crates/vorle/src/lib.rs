@@ -195,6 +195,7 @@ macro_rules! for_each_tuple {
 }
 
 pub mod de;
+pub mod guide;
 #[doc(hidden)]
 pub mod export;
 #[doc(hidden)]
