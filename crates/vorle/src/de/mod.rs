@@ -15,8 +15,9 @@
 //!   64-bit integers. `char` accepts a string of one character, `String`
 //!   UTF-8 bytes, `Option` a unit value (as `None`), `&[u8]` a borrowed
 //!   string.
-//! - `&str` and `&[u8]` accept only input that lives for `'de`: "invalid
-//!   type: string \"x\", expected a borrowed string" otherwise.
+//! - `&str` and `&[u8]` accept only input that lives for `'de`; a `&str`
+//!   handed a transient string fails with "invalid type: string \"x\",
+//!   expected a borrowed string".
 //! - `Cow` is always owned. `Vec<u8>` is a sequence like any `Vec`. `Box`,
 //!   `Rc`, `Arc`, `Cell` and `RefCell` read the value they hold.
 //! - Arrays are read as tuples; `PhantomData` as the unit struct
