@@ -1,180 +1,84 @@
-//! The runtime serialization library that derived code calls.
+//! A serialization framework. Data structures implement
+//! [`Serialize`](trait@Serialize) and [`Deserialize`](trait@Deserialize),
+//! usually by deriving them; data formats implement [`Serializer`] and
+//! [`Deserializer`]. Every such type can then be written to and read from
+//! every such format, through one data model: booleans, numbers, strings,
+//! bytes, options, unit, structs, enum variants, sequences and maps.
 //!
-//! `ser` and `de` hold the traits of the data model; `export` re-exports the
-//! standard items derived code names; `private` holds the support only
-//! derived code calls (buffered content, tagged-enum visitors, flattening,
-//! field helpers). Derived code reaches everything by full paths through the
-//! alias `_vorle`, so the names and signatures here are fixed.
+//! This crate holds the traits, their impls for the standard types and the
+//! support that derived code calls; formats are crates of their own.
 //!
-//! # Behaviour chosen here
+//! # Quick start
 //!
-//! Derived code fixes the names and call shapes; what follows is what this
-//! crate decided where the calls leave room.
+//! Depend on `vorle` with the `derive` feature, which brings
+//! `#[derive(Serialize, Deserialize)]` and its helper attribute
+//! `#[vorle(...)]`:
 //!
-//! ## Traits
-//! - `Deserializer` requires only `deserialize_any`; every other method
-//!   forwards to it by default. `Serializer` requires every method,
-//!   128-bit integers included.
-//! - `SerializeMap` writes whole entries (`serialize_entry`); there is no
-//!   separate key and value call. `skip_field` of `SerializeStruct` and
-//!   `SerializeStructVariant` does nothing by default.
-//! - `ser::Error` and `de::Error` require `std::error::Error`.
-//! - `Visitor` defaults: `i8`–`i32` go to `visit_i64`, `u8`–`u32` to
-//!   `visit_u64`, `f32` to `visit_f64`, `char` and every string form to
-//!   `visit_str`, every byte form to `visit_bytes`; 128-bit integers go to the
-//!   64-bit methods when they fit, else "128-bit integer" is unexpected;
-//!   everything else is `invalid_type`.
+//! ```toml
+//! [dependencies]
+//! vorle = { path = "crates/vorle", features = ["derive"] }
+//! ```
 //!
-//! ## Messages
-//! `de::Error` builds every message with `custom`:
+//! ```
+//! use vorle::{Deserialize, Serialize};
+//! use vorle_test::{assert_tokens, from_tokens, Token};
 //!
-//! | constructor | text |
-//! |---|---|
-//! | `invalid_type(u, e)` | ``invalid type: {u}, expected {e}`` |
-//! | `invalid_value(u, e)` | ``invalid value: {u}, expected {e}`` |
-//! | `invalid_length(n, e)` | ``invalid length {n}, expected {e}`` |
-//! | `unknown_variant(v, names)` | ``unknown variant `v`, expected one of `A`, `B` ``; ``expected `A` `` for one name; ``there are no variants`` for none |
-//! | `unknown_field(f, names)` | the same with "field"; ``there are no fields`` |
-//! | `missing_field(f)` | ``missing field `f` `` |
-//! | `duplicate_field(f)` | ``duplicate field `f` `` |
+//! #[derive(Serialize, Deserialize, Debug, PartialEq)]
+//! #[vorle(rename_all = "camelCase")]
+//! struct Point {
+//!     x_pos: i32,
+//!     #[vorle(skip_serializing_if = "Option::is_none")]
+//!     label: Option<String>,
+//! }
 //!
-//! `Unexpected` prints as ``boolean `true` ``, ``integer `7` ``,
-//! ``floating point `1.5` ``, ``character `c` ``, `string "s"` (escaped),
-//! `byte array`, `unit value`, `Option value`, `newtype struct`, `sequence`,
-//! `map`, `enum`, `unit variant`, `newtype variant`, `tuple variant`,
-//! `struct variant`, or the text of `Other`.
+//! // The calls a point makes on a serializer, as the token format of this
+//! // repository (`vorle_test`) writes them down, and the point read back
+//! // from them.
+//! let origin = Point { x_pos: 0, label: Some("origin".to_owned()) };
+//! assert_tokens(
+//!     &origin,
+//!     &[
+//!         Token::Struct { name: "Point", len: 2 },
+//!         Token::Field("xPos"),
+//!         Token::I32(0),
+//!         Token::Field("label"),
+//!         Token::Some,
+//!         Token::Str("origin"),
+//!         Token::StructEnd,
+//!     ],
+//! );
 //!
-//! Expecting texts of the standard impls: the type's name for numbers
-//! (`u8`, `f64`), `a boolean`, `a character`, `a string`, `a borrowed
-//! string`, `a borrowed byte array`, `option`, `unit`, `a sequence`, `an
-//! array of length N`, `a tuple of size N`, `a map`; `anything at all` for
-//! `IgnoredAny`, `any value` for `Content`.
+//! // A label left out reads back as `None`; a position left out is an error.
+//! let unlabelled = [
+//!     Token::Struct { name: "Point", len: 1 },
+//!     Token::Field("xPos"),
+//!     Token::I32(3),
+//!     Token::StructEnd,
+//! ];
+//! assert_eq!(from_tokens(&unlabelled), Ok(Point { x_pos: 3, label: None }));
+//! let empty = [Token::Struct { name: "Point", len: 0 }, Token::StructEnd];
+//! assert_eq!(from_tokens::<Point>(&empty).unwrap_err().message(), "missing field `xPos`");
+//! ```
 //!
-//! Other texts: "already mutably borrowed" (serializing a borrowed
-//! `RefCell`); "map value requested before its key" (a map access misused).
+//! # Where to look
 //!
-//! ## Standard impls
-//! - Integers accept any integer input whose value fits (`invalid_value`
-//!   otherwise); floats accept integers too; `isize`/`usize` are written as
-//!   64-bit. `char` accepts a one-character string, `String` UTF-8 bytes,
-//!   `Option` a unit value (as `None`), `&[u8]` a borrowed string.
-//! - `&str` and `&[u8]` accept only input that lives for `'de`.
-//! - `Cow` is always owned. `Vec<u8>` is a sequence like any `Vec`.
-//! - Arrays are written and read as tuples; `PhantomData` as the unit struct
-//!   "PhantomData", with no bound on its parameter; maps keep the last value
-//!   of a repeated key.
-//!
-//! ## Buffered content and its replay
-//! - `Content` has no 128-bit variants: such a value is buffered only when it
-//!   fits 64 bits. Enum input cannot be buffered: "untagged and internally
-//!   tagged enums do not support enum input".
-//! - `ContentDeserializer` and `ContentRefDeserializer` are one replay over
-//!   owned or borrowed content. Strings the input lent keep their borrow;
-//!   buffered copies are handed over by value (owned) or lent for the call
-//!   (borrowed). The borrowed replay implements `Deserializer<'de>` for the
-//!   content's own lifetime.
-//! - After a sequence or map is visited, every element must have been read:
-//!   else `invalid length {all}, expected {read} elements in sequence` (or
-//!   `in map`; "1 element" for one).
-//! - Hinted reads: an option is absent for `None` and unit, present for
-//!   `Some` and for any other value; unit and unit structs accept unit and an
-//!   empty map; a newtype struct reads `Newtype` content or the content
-//!   itself; an enum is a string (a unit variant) or a map with one entry
-//!   (variant, content), else "map with a single key" (`invalid_value`) or
-//!   "string or map" (`invalid_type`) is expected; ignored values are not
-//!   looked at. A unit variant accepts no content or unit; a newtype variant
-//!   needs content; tuple and struct variants hand their content, of any
-//!   shape, to the visitor.
-//!
-//! ## Tagged enums
-//! - `TaggedContentVisitor` finds the tag key as a string or as UTF-8 bytes,
-//!   anywhere in the map; the other entries keep their order and keys of any
-//!   kind. No tag: `missing_field(tag)`; a second one: `duplicate_field(tag)`.
-//!   A sequence gives the tag first (`invalid_length(0, ..)` when empty) and
-//!   the rest as content. Expecting: "internally tagged enum".
-//! - The adjacent key visitors take the index 0 as the tag and 1 as the
-//!   content. `TagOrContentFieldVisitor` rejects other keys with
-//!   `invalid_value`, expecting `"t" or "c"`; `TagContentOtherFieldVisitor`
-//!   takes every other string, byte, number, boolean and unit key as `Other`,
-//!   expecting `"t", "c" or other ignored keys`.
-//! - `InternallyTaggedUnitVisitor` accepts unit, or a map or sequence whose
-//!   entries it skips; `UntaggedUnitVisitor` accepts unit and `None` only.
-//!   Both expect "unit variant {type}::{variant}".
-//! - `serialize_tagged_newtype` puts the tag before the fields of a struct or
-//!   map (announcing one more entry); a unit is a map and a unit struct a
-//!   struct holding only the tag; a unit or newtype variant is the map
-//!   `{tag: name, variant: value}`; `Some` and newtype structs are looked
-//!   through. Anything else fails with "cannot serialize tagged newtype
-//!   variant {type}::{variant} containing {kind}", `None` and tuple and
-//!   struct variants included.
-//!
-//! ## Flattening
-//! - `FlatMapSerializer` writes a struct's fields and a map's entries into
-//!   the outer map, writes nothing for unit, unit structs and `None`, looks
-//!   through `Some` and newtype structs, and writes a unit or newtype variant
-//!   as the one entry `variant: value`. Anything else fails with "can only
-//!   flatten structs and maps (got {kind})", tuple and struct variants
-//!   included.
-//! - `FlatMapDeserializer` reads a flattened field from the entries its
-//!   struct did not claim (`FlatBuffer`), in declaration order. A struct
-//!   takes the entries whose keys it accepts, under any accepted name
-//!   (derived code passes the aliases through
-//!   `deserialize_struct_with_aliases`); an enum takes the first entry whose
-//!   key names one of its variants, under any accepted name
-//!   (`deserialize_enum_with_aliases`; "no variant of enum {name} found in
-//!   flattened data" when none does). Later fields do not see what they
-//!   took. A map, and anything read through `deserialize_any` (a struct with
-//!   flattened fields of its own reads itself so), reads every entry left and
-//!   takes none: later fields see those entries too.
-//! - A flattened `Option` is `None` when reading its value fails having kept
-//!   no entry; the entries are then as they were. Once the value kept an
-//!   entry, its error is the result; a value read from no keys at all is
-//!   `Some`. Newtype structs are looked through; unit and ignored values read
-//!   nothing; anything else fails with "can only flatten structs and maps".
-//! - With `deny_unknown_fields`, the first entry that no reader kept is
-//!   reported. An entry is kept when a struct or an enum took it, or when a
-//!   map read its value other than as `IgnoredAny`.
-//!
-//! Kinds named in these errors: "a boolean", "an integer", "a float", "a
-//! character", "a string", "a byte array", "a sequence", "a tuple", "a tuple
-//! struct", "a tuple variant", "a struct variant", "an absent optional
-//! value".
-//!
-//! ## Field helpers
-//! - `borrow_cow_str` and `borrow_cow_bytes` return any `R: From<Cow<'a, _>>`
-//!   with `'de: 'a`. A borrowed string or borrowed bytes give
-//!   `Cow::Borrowed` (bytes must be UTF-8 for a string); transient or owned
-//!   ones `Cow::Owned`; `borrow_cow_bytes` also takes a sequence of bytes.
-//! - `missing_field` gives `None` for an option and `missing_field` for
-//!   every other type.
-//! - The deserializers of `IdentifierDeserializer` hand their value to every
-//!   visitor as `visit_str` (for `&str`) or `visit_bytes` (for `&[u8]`).
-//! - `IgnoredAny` reads the content of an enum variant as one value.
-//!
-//! ## The token test format (`vorle_test`)
-//! - One token per serializer call; a struct field is `Field(key)` then its
-//!   value, a skipped one `SkipField(key)`; sequence elements and map entries
-//!   are just their values' tokens. Each compound ends with its `…End`.
-//! - The serializer panics at the first token that differs from the expected
-//!   one (the three string forms, and the three byte forms, match alike). At
-//!   `end` it returns "length mismatch: announced {n}, wrote {m}" when the
-//!   count of fields, elements or entries differs from an announced length.
-//!   It can fail at token k with "injected failure at token {k}" and panics
-//!   at any call after that.
-//! - The deserializer hands `Str`/`Bytes` as transient, `BorrowedStr`/
-//!   `BorrowedBytes` (and `Field` keys and variant names) as borrowed, and
-//!   `String`/`ByteBuf` as owned. Hinted methods check the name carried by a
-//!   token of their own shape ("{method} was given the name \"N\", but the
-//!   token is …") and read any other token as `deserialize_any` would; the
-//!   lengths in tokens and the length given to `deserialize_tuple` are not
-//!   checked, so a tuple length may count skipped fields. A map may be read
-//!   from struct tokens, and a newtype variant from tuple or struct variant
-//!   tokens (as one sequence or map). `SkipField` is passed over among keys.
-//!   `Enum { name }` leaves the variant identifier to the next token and its
-//!   content after it (`Unit` for a unit variant).
-//! - Errors: "unexpected end of tokens", "unexpected token {t}", "trailing
-//!   tokens: expected {end}, found {t}" (a compound not read to its end),
-//!   "tokens left unread: {rest}".
+#![cfg_attr(
+    feature = "derive",
+    doc = "- The attributes (`rename_all`, `skip_serializing_if`, `tag`, `flatten`, …): \
+           the reference on the derive macros [`Serialize`](derive@Serialize) and \
+           [`Deserialize`](derive@Deserialize)."
+)]
+#![cfg_attr(
+    not(feature = "derive"),
+    doc = "- The attributes (`rename_all`, `skip_serializing_if`, `tag`, `flatten`, …): \
+           the reference on the derive macros `Serialize` and `Deserialize`, which the \
+           `derive` feature adds to this crate."
+)]
+//! - Writing a data format: the [format guide](guide).
+//! - [`ser`] and [`de`]: the traits, and how the standard types are written
+//!   and read.
+
+#![warn(missing_docs)]
 
 // Lets this crate's own tests use the derives, whose code names `vorle`.
 extern crate self as vorle;
@@ -207,6 +111,13 @@ macro_rules! for_each_tuple {
 }
 
 pub mod de;
+pub mod guide;
+// `export` re-exports the standard items derived code names; `private` holds
+// the support only derived code calls (buffered content, tagged-enum
+// visitors, flattening, field helpers). Derived code reaches both by full
+// paths through the alias `_vorle`, so their names and signatures are fixed;
+// the docs of `private`'s modules note the choices made where the calls
+// leave room.
 #[doc(hidden)]
 pub mod export;
 #[doc(hidden)]

@@ -5,6 +5,7 @@ use std::fmt;
 pub struct Error(String);
 
 impl Error {
+    /// The message, as the error prints.
     pub fn message(&self) -> &str {
         &self.0
     }

@@ -4,6 +4,8 @@ use std::marker::PhantomData;
 /// A data structure that can be read from any data format. `'de` is the
 /// lifetime of the input, which the value may borrow from.
 pub trait Deserialize<'de>: Sized {
+    /// Reads a value from `deserializer`: calls the `deserialize_*` method
+    /// of the shape it expects, with a visitor that builds the value.
     fn deserialize<D>(deserializer: D) -> Result<Self, D::Error>
     where
         D: Deserializer<'de>;
@@ -12,7 +14,10 @@ pub trait Deserialize<'de>: Sized {
 /// A value that carries state into deserialization: the stateful form of
 /// `Deserialize`.
 pub trait DeserializeSeed<'de>: Sized {
+    /// The value it reads.
     type Value;
+    /// Reads the value from `deserializer`, as `Deserialize::deserialize`
+    /// does.
     fn deserialize<D>(self, deserializer: D) -> Result<Self::Value, D::Error>
     where
         D: Deserializer<'de>;

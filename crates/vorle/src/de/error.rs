@@ -1,12 +1,40 @@
 use super::{Expected, Unexpected};
 use std::fmt::{self, Display};
 
-/// The error type of a deserializer.
+/// The error type of a deserializer. It is a `std::error::Error`, so that
+/// callers can report and chain it.
 ///
-/// Only `custom` is required; the other constructors build their message
-/// with it, so every format reports the same texts.
+/// Only `custom` is required. The other constructors build their message
+/// with it, so every format reports the same texts; a format adds its own
+/// context, such as a position in the input, in `custom`.
+///
+/// | constructor | message |
+/// |---|---|
+/// | `invalid_type(u, e)` | ``invalid type: {u}, expected {e}`` |
+/// | `invalid_value(u, e)` | ``invalid value: {u}, expected {e}`` |
+/// | `invalid_length(n, e)` | ``invalid length {n}, expected {e}`` |
+/// | `unknown_variant(v, names)` | ``unknown variant `v`, expected one of `A`, `B` ``; ``expected `A` `` for one name; ``there are no variants`` for none |
+/// | `unknown_field(f, names)` | the same with "field"; ``there are no fields`` |
+/// | `missing_field(f)` | ``missing field `f` `` |
+/// | `duplicate_field(f)` | ``duplicate field `f` `` |
+///
+/// `{u}` is an [`Unexpected`], `{e}` an [`Expected`]: usually the visitor,
+/// which describes itself through `expecting`.
+///
+/// ```
+/// use vorle::de::{Error as _, Unexpected};
+/// use vorle_test::Error;
+///
+/// let wrong_type = Error::invalid_type(Unexpected::Str("3"), &"i32");
+/// assert_eq!(wrong_type.to_string(), "invalid type: string \"3\", expected i32");
+/// let unknown = Error::unknown_variant("Slow", &["Fast"]);
+/// assert_eq!(unknown.to_string(), "unknown variant `Slow`, expected `Fast`");
+/// let unknown = Error::unknown_field("z", &["x", "y"]);
+/// assert_eq!(unknown.to_string(), "unknown field `z`, expected one of `x`, `y`");
+/// ```
 pub trait Error: Sized + std::error::Error {
-    /// An error with a free-form message.
+    /// An error with a free-form message: the input is malformed, or a
+    /// user's deserialize function rejects a value.
     fn custom<T: Display>(msg: T) -> Self;
 
     /// The input holds a value of the wrong kind.
@@ -24,6 +52,8 @@ pub trait Error: Sized + std::error::Error {
         Self::custom(format_args!("invalid length {}, expected {}", len, exp))
     }
 
+    /// The input names a variant that the enum does not have; `expected`
+    /// lists the names it has.
     fn unknown_variant(variant: &str, expected: &'static [&'static str]) -> Self {
         if expected.is_empty() {
             Self::custom(format_args!("unknown variant `{}`, there are no variants", variant))
@@ -32,6 +62,8 @@ pub trait Error: Sized + std::error::Error {
         }
     }
 
+    /// The input holds a key that the struct does not know, where unknown
+    /// keys are denied; `expected` lists the keys it knows.
     fn unknown_field(field: &str, expected: &'static [&'static str]) -> Self {
         if expected.is_empty() {
             Self::custom(format_args!("unknown field `{}`, there are no fields", field))
@@ -40,10 +72,13 @@ pub trait Error: Sized + std::error::Error {
         }
     }
 
+    /// A field without a default, or an internally tagged enum's tag, is
+    /// absent from the input.
     fn missing_field(field: &'static str) -> Self {
         Self::custom(format_args!("missing field `{}`", field))
     }
 
+    /// The input holds a field's key, or a tag, twice.
     fn duplicate_field(field: &'static str) -> Self {
         Self::custom(format_args!("duplicate field `{}`", field))
     }

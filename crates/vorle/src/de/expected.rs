@@ -2,8 +2,10 @@ use super::Visitor;
 use std::fmt;
 
 /// What a visitor expected, for the second half of an error message
-/// ("invalid type: …, expected {this}").
+/// ("invalid type: …, expected {this}"). Every visitor is one, through its
+/// `expecting`; so is a `&str`, for a fixed text.
 pub trait Expected {
+    /// Writes the description, such as "a string" or "struct Point".
     fn fmt(&self, formatter: &mut fmt::Formatter<'_>) -> fmt::Result;
 }
 

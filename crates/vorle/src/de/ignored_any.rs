@@ -2,6 +2,12 @@ use super::{Deserialize, Deserializer, EnumAccess, Error, MapAccess, SeqAccess, 
 use std::fmt;
 
 /// Reads any value and throws it away, nested sequences and maps included.
+///
+/// Derived code reads unknown fields with it. Handed an enum
+/// (`visit_enum`), it reads the variant's content as one value
+/// (`newtype_variant`), which a unit variant has none of in most formats:
+/// a format whose `deserialize_any` calls `visit_enum` passes over values in
+/// a `deserialize_ignored_any` of its own.
 #[derive(Clone, Copy, Debug, Default, PartialEq, Eq)]
 pub struct IgnoredAny;
 

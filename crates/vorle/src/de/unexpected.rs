@@ -1,26 +1,44 @@
 use std::fmt;
 
-/// What the input held instead, for the first half of an error message.
+/// What the input held instead, for the first half of an error message
+/// ("invalid type: {this}, expected …"). Each variant prints as its doc says.
 #[derive(Clone, Copy, Debug, PartialEq)]
 pub enum Unexpected<'a> {
+    /// ``boolean `true` ``.
     Bool(bool),
+    /// ``integer `7` ``.
     Unsigned(u64),
+    /// ``integer `-7` ``.
     Signed(i64),
+    /// ``floating point `1.5` ``; a whole number keeps its point (`2.0`).
     Float(f64),
+    /// ``character `c` ``.
     Char(char),
+    /// `string "s"`, quoted and escaped as Rust writes it.
     Str(&'a str),
+    /// `byte array`, without the bytes.
     Bytes(&'a [u8]),
+    /// `unit value`.
     Unit,
+    /// `Option value`.
     Option,
+    /// `newtype struct`.
     NewtypeStruct,
+    /// `sequence`.
     Seq,
+    /// `map`.
     Map,
+    /// `enum`.
     Enum,
+    /// `unit variant`.
     UnitVariant,
+    /// `newtype variant`.
     NewtypeVariant,
+    /// `tuple variant`.
     TupleVariant,
+    /// `struct variant`.
     StructVariant,
-    /// Anything else, described by the text.
+    /// Anything else, printed as the text.
     Other(&'a str),
 }
 

@@ -4,14 +4,50 @@
 pub enum Call {
     /// A method without arguments, by its name (`"deserialize_identifier"`).
     Plain(&'static str),
-    UnitStruct { name: &'static str },
-    NewtypeStruct { name: &'static str },
-    Tuple { len: usize },
-    TupleStruct { name: &'static str, len: usize },
-    Struct { name: &'static str, fields: &'static [&'static str] },
-    Enum { name: &'static str, variants: &'static [&'static str] },
+    /// `deserialize_unit_struct`.
+    UnitStruct {
+        /// The name passed.
+        name: &'static str,
+    },
+    /// `deserialize_newtype_struct`.
+    NewtypeStruct {
+        /// The name passed.
+        name: &'static str,
+    },
+    /// `deserialize_tuple`.
+    Tuple {
+        /// The length passed.
+        len: usize,
+    },
+    /// `deserialize_tuple_struct`.
+    TupleStruct {
+        /// The name passed.
+        name: &'static str,
+        /// The length passed.
+        len: usize,
+    },
+    /// `deserialize_struct`.
+    Struct {
+        /// The name passed.
+        name: &'static str,
+        /// The field names passed.
+        fields: &'static [&'static str],
+    },
+    /// `deserialize_enum`.
+    Enum {
+        /// The name passed.
+        name: &'static str,
+        /// The variant names passed.
+        variants: &'static [&'static str],
+    },
     /// `VariantAccess::tuple_variant`.
-    TupleVariant { len: usize },
+    TupleVariant {
+        /// The length passed.
+        len: usize,
+    },
     /// `VariantAccess::struct_variant`.
-    StructVariant { fields: &'static [&'static str] },
+    StructVariant {
+        /// The field names passed.
+        fields: &'static [&'static str],
+    },
 }

@@ -24,6 +24,7 @@ pub struct Deserializer<'de> {
 }
 
 impl<'de> Deserializer<'de> {
+    /// A deserializer that reads `tokens` from the first.
     pub fn new(tokens: &'de [Token<'de>]) -> Self {
         Deserializer { tokens, pos: 0, calls: Vec::new() }
     }

@@ -22,6 +22,7 @@ pub struct Serializer<'a> {
 }
 
 impl<'a> Serializer<'a> {
+    /// A serializer that expects the calls that write `expected`.
     pub fn new(expected: &'a [Token<'a>]) -> Self {
         Serializer { expected, pos: 0, fail_at: None, failed: false }
     }

@@ -1,4 +1,24 @@
-//! Serialize support for derived code.
+//! Serialize support for derived code: internally tagged newtype variants
+//! and flattened fields.
+//!
+//! - `serialize_tagged_newtype` puts the tag before the fields of a struct or
+//!   map (announcing one more entry); a unit is a map and a unit struct a
+//!   struct holding only the tag; a unit or newtype variant is the map
+//!   `{tag: name, variant: value}`; `Some` and newtype structs are looked
+//!   through. Anything else fails with "cannot serialize tagged newtype
+//!   variant {type}::{variant} containing {kind}", `None` and tuple and
+//!   struct variants included.
+//! - `FlatMapSerializer` writes a struct's fields and a map's entries into
+//!   the outer map, writes nothing for unit, unit structs and `None`, looks
+//!   through `Some` and newtype structs, and writes a unit or newtype variant
+//!   as the one entry `variant: value`. Anything else fails with "can only
+//!   flatten structs and maps (got {kind})", tuple and struct variants
+//!   included.
+//!
+//! Kinds named in these errors: "a boolean", "an integer", "a float", "a
+//! character", "a string", "a byte array", "a sequence", "a tuple", "a tuple
+//! struct", "a tuple variant", "a struct variant", "an absent optional
+//! value".
 
 /// Serializer methods for every scalar, each failing with `self.$fail(kind)`,
 /// `kind` naming what was offered ("a boolean", "a string", …).
