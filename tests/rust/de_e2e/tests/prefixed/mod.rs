@@ -1,5 +1,5 @@
 //! Map readers that keep the keys with one prefix and read every other value
-//! as ignored, as specification types split paths from extensions.
+//! as ignored, as the types of API descriptions split paths from extensions.
 
 use std::collections::BTreeMap;
 use std::fmt;
