@@ -22,6 +22,7 @@ pub struct FlatBuffer<'de> {
 pub struct Entry<'de> {
     /// `None` once taken.
     pair: Option<Pair<'de>>,
+    /// Whether a map read the value in place.
     kept: bool,
 }
 
@@ -32,25 +33,33 @@ impl<'de> FlatBuffer<'de> {
 
     /// Buffers an entry in input order; `None` stands for one already taken.
     pub fn push(&mut self, pair: Option<Pair<'de>>) {
-        let kept = pair.is_none();
-        self.entries.push(Entry { pair, kept });
+        self.entries.push(Entry { pair, kept: false });
     }
 
-    pub(crate) fn len(&self) -> usize {
-        self.entries.len()
+    /// The first entry from `from` on that is still there and whose key is
+    /// `wanted`, with its index.
+    pub(crate) fn find(&self, from: usize, wanted: impl Fn(&Content<'de>) -> bool) -> Option<(usize, &Pair<'de>)> {
+        self.entries.iter().enumerate().skip(from).find_map(|(index, entry)| match &entry.pair {
+            Some(pair) if wanted(&pair.0) => Some((index, pair)),
+            _ => None,
+        })
+    }
+
+    /// Takes what `find` finds.
+    pub(crate) fn take_first(
+        &mut self,
+        from: usize,
+        wanted: impl Fn(&Content<'de>) -> bool,
+    ) -> Option<(usize, Pair<'de>)> {
+        let (index, _) = self.find(from, wanted)?;
+        let pair = self.entries[index].pair.take()?;
+        self.keeps += 1;
+        Some((index, pair))
     }
 
     /// The entry at `index`, unless it was taken.
     pub(crate) fn get(&self, index: usize) -> Option<&Pair<'de>> {
         self.entries[index].pair.as_ref()
-    }
-
-    pub(crate) fn take(&mut self, index: usize) -> Option<Pair<'de>> {
-        let entry = &mut self.entries[index];
-        let pair = entry.pair.take()?;
-        entry.kept = true;
-        self.keeps += 1;
-        Some(pair)
     }
 
     /// Marks the entry at `index` as read without taking it.
@@ -75,6 +84,7 @@ impl<'de> IntoIterator for FlatBuffer<'de> {
     }
 }
 
+/// A taken entry is `None` already.
 fn leftover(entry: Entry<'_>) -> Option<Pair<'_>> {
     if entry.kept {
         None

@@ -36,9 +36,8 @@ impl<'a, 'de, E: Error> FlatMapDeserializer<'a, 'de, E> {
         names: &'static [&'static str],
         visitor: V,
     ) -> Result<V::Value, E> {
-        let found = (0..self.0.len()).find(|&index| key_in(self.0.get(index), names));
-        match found.and_then(|index| self.0.take(index)) {
-            Some((variant, value)) => visitor.visit_enum(ReplayEnum::<Content<'de>, E>::new(variant, Some(value))),
+        match self.0.take_first(0, |key| accepts(key, names)) {
+            Some((_, (variant, value))) => visitor.visit_enum(ReplayEnum::<Content<'de>, E>::new(variant, Some(value))),
             None => Err(E::custom(format_args!("no variant of enum {} found in flattened data", name))),
         }
     }
@@ -152,12 +151,9 @@ impl<'a, 'de, E: Error> Deserializer<'de> for FlatMapDeserializer<'a, 'de, E> {
     }
 }
 
-/// Whether an entry is still there and its key is one of `names`.
-fn key_in(pair: Option<&(Content<'_>, Content<'_>)>, names: &[&str]) -> bool {
-    match pair {
-        Some((key, _)) => key.as_str().is_some_and(|key| names.contains(&key)),
-        None => false,
-    }
+/// Whether `key` is one of `names`.
+fn accepts(key: &Content<'_>, names: &[&str]) -> bool {
+    key.as_str().is_some_and(|key| names.contains(&key))
 }
 
 /// The entries a struct accepts, taken as they are read.
@@ -173,18 +169,13 @@ impl<'a, 'de, E: Error> MapAccess<'de> for TakeEntries<'a, 'de, E> {
     type Error = E;
 
     fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, E> {
-        while self.next < self.buffer.len() {
-            let index = self.next;
-            self.next += 1;
-            if !key_in(self.buffer.get(index), self.names) {
-                continue;
-            }
-            if let Some((key, value)) = self.buffer.take(index) {
-                self.value = Some(value);
-                return seed.deserialize(Replay::<Content<'de>, E>::new(key)).map(Some);
-            }
-        }
-        Ok(None)
+        let names = self.names;
+        let Some((index, (key, value))) = self.buffer.take_first(self.next, |key| accepts(key, names)) else {
+            return Ok(None);
+        };
+        self.next = index + 1;
+        self.value = Some(value);
+        seed.deserialize(Replay::<Content<'de>, E>::new(key)).map(Some)
     }
 
     fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, E> {
@@ -209,15 +200,12 @@ impl<'a, 'de, E: Error> MapAccess<'de> for ReadEntries<'a, 'de, E> {
     type Error = E;
 
     fn next_key_seed<K: DeserializeSeed<'de>>(&mut self, seed: K) -> Result<Option<K::Value>, E> {
-        while self.next < self.buffer.len() {
-            let index = self.next;
-            self.next += 1;
-            if let Some((key, _)) = self.buffer.get(index) {
-                self.current = Some(index);
-                return seed.deserialize(Replay::<&Content<'de>, E>::new(key)).map(Some);
-            }
-        }
-        Ok(None)
+        let Some((index, (key, _))) = self.buffer.find(self.next, |_| true) else {
+            return Ok(None);
+        };
+        self.next = index + 1;
+        self.current = Some(index);
+        seed.deserialize(Replay::<&Content<'de>, E>::new(key)).map(Some)
     }
 
     fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, E> {
