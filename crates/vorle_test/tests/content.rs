@@ -19,6 +19,11 @@ fn buffering_keeps_borrows_and_copies_the_rest() {
         (Token::BorrowedBytes(b"b"), Content::Bytes(b"b")),
         (Token::Bytes(b"b"), Content::ByteBuf(b"b".to_vec())),
         (Token::I16(-1), Content::I16(-1)),
+        // 128-bit integers are 64-bit ones when they fit.
+        (Token::U128(7), Content::U64(7)),
+        (Token::I128(-7), Content::I64(-7)),
+        (Token::U128(u128::MAX), Content::U128(u128::MAX)),
+        (Token::I128(i128::MIN), Content::I128(i128::MIN)),
         (Token::UnitStruct { name: "U" }, Content::Unit),
         (Token::None, Content::None),
     ];

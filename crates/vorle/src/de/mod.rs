@@ -11,10 +11,10 @@
 //!
 //! # The standard impls
 //! - Integers accept any integer input whose value fits (`invalid_value`
-//!   otherwise); floats accept integers too; `isize` and `usize` are read as
-//!   64-bit integers. `char` accepts a string of one character, `String`
-//!   UTF-8 bytes, `Option` a unit value (as `None`), `&[u8]` a borrowed
-//!   string.
+//!   otherwise); floats accept integers too, and `f32` takes `visit_f32` as
+//!   it is, bit for bit; `isize` and `usize` are read as 64-bit integers.
+//!   `char` accepts a string of one character, `String` UTF-8 bytes,
+//!   `Option` a unit value (as `None`), `&[u8]` a borrowed string.
 //! - `&str` and `&[u8]` accept only input that lives for `'de`; a `&str`
 //!   handed a transient string fails with "invalid type: string \"x\",
 //!   expected a borrowed string".
@@ -46,4 +46,5 @@ pub use self::error::Error;
 pub use self::expected::Expected;
 pub use self::ignored_any::IgnoredAny;
 pub use self::unexpected::Unexpected;
+pub(crate) use self::unexpected::{unexpected_i128, unexpected_u128};
 pub use self::visitor::Visitor;

@@ -66,3 +66,18 @@ impl fmt::Display for Unexpected<'_> {
         }
     }
 }
+
+/// What to name a 128-bit input in an error: most fit the 64-bit forms.
+pub(crate) fn unexpected_i128(v: i128) -> Unexpected<'static> {
+    match i64::try_from(v) {
+        Ok(v) => Unexpected::Signed(v),
+        Err(_) => Unexpected::Other("128-bit integer"),
+    }
+}
+
+pub(crate) fn unexpected_u128(v: u128) -> Unexpected<'static> {
+    match u64::try_from(v) {
+        Ok(v) => Unexpected::Unsigned(v),
+        Err(_) => Unexpected::Other("128-bit integer"),
+    }
+}

@@ -1,7 +1,9 @@
 //! Booleans, numbers, characters and the unit value. Integers accept any
 //! integer input whose value fits; floats accept integers too.
 
-use crate::de::{Deserialize, Deserializer, Error, Unexpected, Visitor};
+use crate::de::{
+    unexpected_i128, unexpected_u128, Deserialize, Deserializer, Error, Unexpected, Visitor,
+};
 use std::fmt;
 use std::marker::PhantomData;
 
@@ -31,21 +33,6 @@ trait Integer: TryFrom<i64> + TryFrom<u64> + TryFrom<i128> + TryFrom<u128> {
 }
 
 struct IntegerVisitor<T>(PhantomData<T>);
-
-/// What to name a 128-bit input in an error: most fit the 64-bit forms.
-fn unexpected_i128(v: i128) -> Unexpected<'static> {
-    match i64::try_from(v) {
-        Ok(v) => Unexpected::Signed(v),
-        Err(_) => Unexpected::Other("128-bit integer"),
-    }
-}
-
-fn unexpected_u128(v: u128) -> Unexpected<'static> {
-    match u64::try_from(v) {
-        Ok(v) => Unexpected::Unsigned(v),
-        Err(_) => Unexpected::Other("128-bit integer"),
-    }
-}
 
 impl<'de, T: Integer> Visitor<'de> for IntegerVisitor<T> {
     type Value = T;
@@ -103,6 +90,13 @@ macro_rules! float {
 
                     fn expecting(&self, formatter: &mut fmt::Formatter<'_>) -> fmt::Result {
                         formatter.write_str(stringify!($ty))
+                    }
+
+                    /// Taken as it is, so that an `f32` keeps its bits
+                    /// (a signalling NaN would come back quiet through
+                    /// `f64`).
+                    fn visit_f32<E: Error>(self, v: f32) -> Result<$ty, E> {
+                        Ok(v as $ty)
                     }
 
                     fn visit_f64<E: Error>(self, v: f64) -> Result<$ty, E> {

@@ -1,12 +1,14 @@
 use crate::de::{
-    Deserialize, Deserializer, EnumAccess, Error, MapAccess, SeqAccess, Unexpected, Visitor,
+    unexpected_i128, unexpected_u128, Deserialize, Deserializer, EnumAccess, Error, MapAccess,
+    SeqAccess, Unexpected, Visitor,
 };
 use std::fmt;
 
 /// Any value of the data model, buffered so that it can be read more than
 /// once or after a decision (the variant of an untagged or internally tagged
 /// enum, the keys of flattened fields). `Str` and `Bytes` keep the input's
-/// borrow; `String` and `ByteBuf` own copies of transient input.
+/// borrow; `String` and `ByteBuf` own copies of transient input. A 128-bit
+/// integer is `U128` or `I128` only when it does not fit 64 bits.
 #[derive(Clone, Debug, PartialEq)]
 pub enum Content<'de> {
     Bool(bool),
@@ -14,10 +16,12 @@ pub enum Content<'de> {
     U16(u16),
     U32(u32),
     U64(u64),
+    U128(u128),
     I8(i8),
     I16(i16),
     I32(i32),
     I64(i64),
+    I128(i128),
     F32(f32),
     F64(f64),
     Char(char),
@@ -54,10 +58,12 @@ impl<'de> Content<'de> {
             Content::U16(v) => Unexpected::Unsigned(u64::from(v)),
             Content::U32(v) => Unexpected::Unsigned(u64::from(v)),
             Content::U64(v) => Unexpected::Unsigned(v),
+            Content::U128(v) => unexpected_u128(v),
             Content::I8(v) => Unexpected::Signed(i64::from(v)),
             Content::I16(v) => Unexpected::Signed(i64::from(v)),
             Content::I32(v) => Unexpected::Signed(i64::from(v)),
             Content::I64(v) => Unexpected::Signed(v),
+            Content::I128(v) => unexpected_i128(v),
             Content::F32(v) => Unexpected::Float(f64::from(v)),
             Content::F64(v) => Unexpected::Float(v),
             Content::Char(v) => Unexpected::Char(v),
@@ -108,6 +114,16 @@ impl<'de> Visitor<'de> for ContentVisitor {
         visit_string(String) => String,
         visit_borrowed_bytes(&'de [u8]) => Bytes,
         visit_byte_buf(Vec<u8>) => ByteBuf,
+    }
+
+    /// Kept as a 64-bit integer when it fits.
+    fn visit_u128<E: Error>(self, v: u128) -> Result<Content<'de>, E> {
+        Ok(u64::try_from(v).map_or(Content::U128(v), Content::U64))
+    }
+
+    /// Kept as a 64-bit integer when it fits.
+    fn visit_i128<E: Error>(self, v: i128) -> Result<Content<'de>, E> {
+        Ok(i64::try_from(v).map_or(Content::I128(v), Content::I64))
     }
 
     fn visit_str<E: Error>(self, v: &str) -> Result<Content<'de>, E> {

@@ -5,9 +5,11 @@
 //! module decided where the calls leave room.
 //!
 //! # Buffered content and its replay
-//! - `Content` has no 128-bit variants: such a value is buffered only when it
-//!   fits 64 bits. Enum input cannot be buffered: "untagged and internally
-//!   tagged enums do not support enum input". It expects "any value".
+//! - A 128-bit integer that fits 64 bits is buffered as a 64-bit one
+//!   (`U64`, `I64`); only a wider one is `U128` or `I128`, and is named
+//!   "128-bit integer" in errors. Enum input cannot be buffered: "untagged
+//!   and internally tagged enums do not support enum input". It expects
+//!   "any value".
 //! - `ContentDeserializer` and `ContentRefDeserializer` are one replay over
 //!   owned or borrowed content. Strings the input lent keep their borrow;
 //!   buffered copies are handed over by value (owned) or lent for the call
