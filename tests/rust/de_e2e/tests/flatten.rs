@@ -146,7 +146,7 @@ fn leftovers_are_denied_on_request() {
     );
     assert_de_tokens_error::<StrictCatchAll>(
         &map(&[Token::Str("b"), Token::U8(2), Token::Str("x"), Token::U8(1)]),
-        "invalid type: string \"x\", expected u64",
+        "invalid value: string \"x\", expected u64",
     );
 }
 

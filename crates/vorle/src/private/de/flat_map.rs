@@ -1,6 +1,7 @@
 use super::flat_buffer::FlatBuffer;
 use super::replay::Replay;
 use super::replay_access::ReplayEnum;
+use super::replay_key::KeyReplay;
 use super::Content;
 use crate::de::{Deserialize, DeserializeSeed, Deserializer, Error, MapAccess, Visitor};
 use std::marker::PhantomData;
@@ -187,7 +188,7 @@ impl<'a, 'de, E: Error> MapAccess<'de> for TakeEntries<'a, 'de, E> {
 }
 
 /// Every entry left, read in place: a value read other than as ignored
-/// keeps its entry.
+/// keeps its entry. Keys read as those of a replayed map do (`KeyReplay`).
 struct ReadEntries<'a, 'de: 'a, E> {
     buffer: &'a mut FlatBuffer<'de>,
     next: usize,
@@ -205,7 +206,7 @@ impl<'a, 'de, E: Error> MapAccess<'de> for ReadEntries<'a, 'de, E> {
         };
         self.next = index + 1;
         self.current = Some(index);
-        seed.deserialize(Replay::<&Content<'de>, E>::new(key)).map(Some)
+        seed.deserialize(KeyReplay::<&Content<'de>, E>::wrap(key)).map(Some)
     }
 
     fn next_value_seed<V: DeserializeSeed<'de>>(&mut self, seed: V) -> Result<V::Value, E> {
@@ -228,12 +229,10 @@ struct Watched<'w, D> {
     ignored: &'w mut bool,
 }
 
-macro_rules! forward {
-    ($($method:ident($($arg:ident: $ty:ty),*);)*) => {$(
-        fn $method<V: Visitor<'de>>(self, $($arg: $ty,)* visitor: V) -> Result<V::Value, D::Error> {
-            self.inner.$method($($arg,)* visitor)
-        }
-    )*};
+impl<'w, D> Watched<'w, D> {
+    fn into_inner(self) -> D {
+        self.inner
+    }
 }
 
 impl<'w, 'de, D: Deserializer<'de>> Deserializer<'de> for Watched<'w, D> {
@@ -244,7 +243,7 @@ impl<'w, 'de, D: Deserializer<'de>> Deserializer<'de> for Watched<'w, D> {
         self.inner.deserialize_ignored_any(visitor)
     }
 
-    forward! {
+    forward_to_inner! {
         deserialize_any(); deserialize_bool(); deserialize_i8(); deserialize_i16();
         deserialize_i32(); deserialize_i64(); deserialize_i128(); deserialize_u8();
         deserialize_u16(); deserialize_u32(); deserialize_u64(); deserialize_u128();

@@ -19,6 +19,14 @@
 //!   else `invalid length {all}, expected {read} elements in sequence` (or
 //!   `in map`; "1 element" for one). A map value asked for before its key
 //!   is "map value requested before its key".
+//! - Map keys (of a replayed map, and of the entries a flattened map reads):
+//!   a text format writes integer and boolean keys as strings, so a string
+//!   key, owned or borrowed, read as an integer (`deserialize_u8` to
+//!   `deserialize_u128`, `deserialize_i8` to `deserialize_i128`) is parsed in
+//!   decimal, as `str::parse` reads it, and read as a `bool` is `true` or
+//!   `false`; any other string is `invalid_value` of the key (`invalid
+//!   value: string "abc", expected u32`). Every other read of a key, and
+//!   every value and element, is as the replay reads it.
 //! - Hinted reads: an option is absent for `None` and unit, present for
 //!   `Some` and for any other value; unit and unit structs accept unit and an
 //!   empty map; a newtype struct reads `Newtype` content or the content
@@ -75,6 +83,16 @@
 //! - The deserializers of `IdentifierDeserializer` hand their value to every
 //!   visitor as `visit_str` (for `&str`) or `visit_bytes` (for `&[u8]`).
 
+/// `Deserializer` methods that hand the call on, unchanged, to the
+/// deserializer `self.into_inner()` gives.
+macro_rules! forward_to_inner {
+    ($($method:ident($($arg:ident: $ty:ty),*);)*) => {$(
+        fn $method<V: Visitor<'de>>(self, $($arg: $ty,)* visitor: V) -> Result<V::Value, Self::Error> {
+            self.into_inner().$method($($arg,)* visitor)
+        }
+    )*};
+}
+
 mod borrow;
 mod content;
 mod flat_buffer;
@@ -83,6 +101,7 @@ mod identifier;
 mod missing;
 mod replay;
 mod replay_access;
+mod replay_key;
 mod tag_keys;
 mod tagged;
 mod unit_visitors;

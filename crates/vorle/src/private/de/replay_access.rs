@@ -1,6 +1,7 @@
 //! The sequence, map and enum accesses of a content replay.
 
 use super::replay::{Replay, Source};
+use super::replay_key::KeyReplay;
 use crate::de::{
     DeserializeSeed, Deserializer, EnumAccess, Error, Expected, MapAccess, SeqAccess, Unexpected,
     VariantAccess, Visitor,
@@ -110,7 +111,7 @@ where
             Some((key, value)) => {
                 self.count += 1;
                 self.value = Some(value);
-                seed.deserialize(Replay::wrap(key)).map(Some)
+                seed.deserialize(KeyReplay::wrap(key)).map(Some)
             }
             None => Ok(None),
         }
