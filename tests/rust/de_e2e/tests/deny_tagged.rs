@@ -1,5 +1,6 @@
 //! `deny_unknown_fields` beside a tag: an internally tagged struct's own
-//! tag key is no unknown field.
+//! tag key is no unknown field, and an internally tagged unit variant denies
+//! the keys its content holds.
 #![deny(warnings)]
 
 mod entries;
@@ -130,4 +131,46 @@ fn flattened_fields_do_not_see_the_tag() {
         &CatchAll { id: 1, rest: BTreeMap::from([("z".to_owned(), 3)]) },
         &map(&[Token::Str("type"), Token::Str("CatchAll"), Token::Str("id"), Token::U8(1), Token::Str("z"), Token::U8(3)]),
     );
+}
+
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[vorle(tag = "t", deny_unknown_fields)]
+enum Shape {
+    Dot,
+    Rect { w: u8 },
+    Blank(#[vorle(skip)] u8),
+}
+
+#[derive(Deserialize, Debug, PartialEq)]
+#[vorle(tag = "t")]
+enum LooseShape {
+    Dot,
+    Blank(#[vorle(skip_deserializing)] u8),
+}
+
+#[test]
+fn a_unit_variant_denies_the_keys_beside_its_tag() {
+    assert_tokens(&Shape::Dot, &[Token::Struct { name: "Shape", len: 1 }, Token::Field("t"), Token::Str("Dot"), Token::StructEnd]);
+    assert_tokens(&Shape::Blank(0), &[Token::Struct { name: "Shape", len: 1 }, Token::Field("t"), Token::Str("Blank"), Token::StructEnd]);
+    assert_de_tokens(&Shape::Rect { w: 1 }, &map(&[Token::Str("w"), Token::U8(1), Token::Str("t"), Token::Str("Rect")]));
+    // A key fails as it would in a struct without fields.
+    let cases: [(Token<'static>, &str); 4] = [
+        (Token::Str("x"), "unknown field `x`, there are no fields"),
+        (Token::Bytes(b"x"), "unknown field `x`, there are no fields"),
+        (Token::U8(3), "invalid value: integer `3`, expected field index 0 <= i < 0"),
+        (Token::Bool(true), "invalid type: boolean `true`, expected field identifier"),
+    ];
+    for variant in ["Dot", "Blank"] {
+        let tag = [Token::Str("t"), Token::Str(variant)];
+        for (key, message) in cases {
+            assert_de_tokens_error::<Shape>(&map(&[tag[0], tag[1], key, Token::U8(0)]), message);
+            assert_de_tokens_error::<Shape>(&map(&[key, Token::U8(0), tag[0], tag[1]]), message);
+        }
+    }
+    // A sequence gives the tag first and the rest is passed over.
+    assert_de_tokens(&Shape::Dot, &[Token::Seq { len: None }, Token::Str("Dot"), Token::U8(0), Token::SeqEnd]);
+    // Without `deny_unknown_fields` other keys are passed over.
+    for (value, variant) in [(LooseShape::Dot, "Dot"), (LooseShape::Blank(0), "Blank")] {
+        assert_de_tokens(&value, &map(&[Token::Str("t"), Token::Str(variant), Token::Str("x"), Token::U8(0)]));
+    }
 }
