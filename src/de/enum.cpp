@@ -40,7 +40,7 @@ VariantEnum prepare_enum_variant_enum(const std::vector<internals::ast::Variant>
     }
     return VariantEnum{
         names_const("VARIANTS", entries),
-        fragment::Stmts{deserialize_generated_identifier(entries, cattrs, true, other, variants.size())},
+        fragment::Stmts{deserialize_generated_identifier(entries, cattrs, true, other, variants.size(), nullptr)},
         accepted_names(entries),
     };
 }

@@ -34,7 +34,8 @@ std::optional<TokenStream> accepted_names(const std::vector<IdentifierEntry>& en
 
 fragment::Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& entries,
                                                     const internals::attr::Container& cattrs, bool is_variant,
-                                                    std::optional<std::size_t> other, std::uint64_t index_count) {
+                                                    std::optional<std::size_t> other, std::uint64_t index_count,
+                                                    const std::string* tag_key) {
     std::vector<syntax::Ident> idents;
     idents.reserve(entries.size());
     for (const auto& entry : entries) idents.push_back(entry.ident);
@@ -54,11 +55,12 @@ fragment::Fragment deserialize_generated_identifier(const std::vector<Identifier
         extra = QUOTE("__ignore,");
         fallthrough = QUOTE("_vorle::export::Ok(__Field::__ignore)");
     }
+    if (tag_key) extra.extend(QUOTE("__ignore,"));
 
     TokenStream lifetime;
     if (collect_other_fields) lifetime = QUOTE("<'de>");
     fragment::Stmts methods{deserialize_identifier(QUOTE("__Field"), entries, is_variant, std::move(fallthrough),
-                                                   collect_other_fields, index_count)};
+                                                   collect_other_fields, index_count, tag_key)};
 
     return fragment::Fragment::block(QUOTE(
         "#[allow(non_camel_case_types)]"
@@ -124,7 +126,7 @@ fragment::Fragment deserialize_custom_identifier(const Parameters& params,
     auto [de_impl_generics, de_ty_generics, ty_generics, where_clause] = split_with_de_lifetime(params);
     auto delife = params.borrowed_lifetimes.de_lifetime();
     fragment::Stmts methods{
-        deserialize_identifier(this_, entries, is_variant, std::move(fallthrough), false, entries.size())};
+        deserialize_identifier(this_, entries, is_variant, std::move(fallthrough), false, entries.size(), nullptr)};
 
     return fragment::Fragment::block(QUOTE(
         "#names "

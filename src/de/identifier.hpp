@@ -41,9 +41,13 @@ std::optional<syntax::TokenStream> accepted_names(const std::vector<IdentifierEn
 // `enum __Field`, its visitor and its Deserialize impl. `other`: the
 // position among the entries of the variant marked `other` (variant
 // identifiers only). `index_count`: the n of "index 0 <= i < n".
+// `tag_key`: a text read as `__ignore` after the entries' (the tag of an
+// internally tagged struct, which has no catch-all under
+// deny_unknown_fields); none: null.
 fragment::Fragment deserialize_generated_identifier(const std::vector<IdentifierEntry>& entries,
                                                     const internals::attr::Container& cattrs, bool is_variant,
-                                                    std::optional<std::size_t> other, std::uint64_t index_count);
+                                                    std::optional<std::size_t> other, std::uint64_t index_count,
+                                                    const std::string* tag_key);
 
 // The whole body for a `field_identifier` or `variant_identifier` enum.
 fragment::Fragment deserialize_custom_identifier(const Parameters& params,

@@ -14,26 +14,28 @@ using syntax::TokenStream;
 namespace {
 
 // `#name => _vorle::export::Ok(#this::#ident),` for every accepted text, in
-// entry order; a text two entries accept keeps both arms, the first wins.
+// entry order, then the tag key's; a text two entries (or an entry and the
+// tag) accept keeps both arms, the first wins.
 struct AliasArms {
     std::vector<TokenStream> str_arms;
     std::vector<TokenStream> bytes_arms;
 };
 
-AliasArms alias_arms(const TokenStream& this_, const std::vector<IdentifierEntry>& entries) {
+AliasArms alias_arms(const TokenStream& this_, const std::vector<IdentifierEntry>& entries,
+                     const std::string* tag_key) {
     const syntax::Arg this_arg("this", this_);
     AliasArms out;
-    for (const auto& entry : entries) {
-        const auto& ident = entry.ident;
-        for (const auto& alias : entry.aliases) {
-            auto string = Literal::string(alias);
-            auto bytes = Literal::byte_string(alias);
-            out.str_arms.push_back(
-                QUOTE("#string => _vorle::export::Ok(#this::#ident),", VAR(string), this_arg, VAR(ident)));
-            out.bytes_arms.push_back(
-                QUOTE("#bytes => _vorle::export::Ok(#this::#ident),", VAR(bytes), this_arg, VAR(ident)));
-        }
-    }
+    auto push = [&](const std::string& text, const syntax::Ident& ident) {
+        auto string = Literal::string(text);
+        auto bytes = Literal::byte_string(text);
+        out.str_arms.push_back(
+            QUOTE("#string => _vorle::export::Ok(#this::#ident),", VAR(string), this_arg, VAR(ident)));
+        out.bytes_arms.push_back(
+            QUOTE("#bytes => _vorle::export::Ok(#this::#ident),", VAR(bytes), this_arg, VAR(ident)));
+    };
+    for (const auto& entry : entries)
+        for (const auto& alias : entry.aliases) push(alias, entry.ident);
+    if (tag_key) push(*tag_key, syntax::make_ident("__ignore"));
     return out;
 }
 
@@ -104,9 +106,10 @@ TokenStream visit_text(std::string_view method_text, const TokenStream& ty, cons
 
 fragment::Fragment deserialize_identifier(const TokenStream& this_, const std::vector<IdentifierEntry>& entries,
                                           bool is_variant, std::optional<TokenStream> fallthrough,
-                                          bool collect_other_fields, std::uint64_t index_count) {
+                                          bool collect_other_fields, std::uint64_t index_count,
+                                          const std::string* tag_key) {
     auto expecting = Literal::string(is_variant ? "variant identifier" : "field identifier");
-    auto [str_arms, bytes_arms] = alias_arms(this_, entries);
+    auto [str_arms, bytes_arms] = alias_arms(this_, entries, tag_key);
 
     TokenStream bytes_to_text;
     if (!fallthrough && !collect_other_fields)

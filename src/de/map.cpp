@@ -39,11 +39,12 @@ syntax::TokenStream read_value(const Parameters& params, const internals::ast::F
 }
 
 syntax::TokenStream key_loop(const Parameters& params, const std::vector<internals::ast::Field>& fields,
-                             const internals::attr::Container& cattrs) {
+                             const internals::attr::Container& cattrs, const std::string* tag_key) {
     bool flatten = cattrs.has_flatten();
     // An identifier without variants; with flattened fields anywhere in the
-    // container `__Field` has `__other`, and the loop collects it.
-    if (cattrs.deny_unknown_fields() && read_count(fields) == 0 && !flatten) {
+    // container `__Field` has `__other`, with a tag key `__ignore`, and the
+    // loop reads them.
+    if (cattrs.deny_unknown_fields() && read_count(fields) == 0 && !flatten && !tag_key) {
         return QUOTE(R"(
             _vorle::export::Option::map(
                 try!(_vorle::de::MapAccess::next_key::<__Field>(&mut __map)),
@@ -75,12 +76,14 @@ syntax::TokenStream key_loop(const Parameters& params, const std::vector<interna
                 __collect.push(_vorle::export::Some((__name, try!(_vorle::de::MapAccess::next_value(&mut __map)))));
             }
         )");
-    } else if (!cattrs.deny_unknown_fields()) {
-        other_arm = QUOTE(R"(
+    }
+    // What is left is passed over: every unknown key, or the tag key alone.
+    if (tag_key || (!flatten && !cattrs.deny_unknown_fields())) {
+        other_arm.extend(QUOTE(R"(
             _ => {
                 let _ = try!(_vorle::de::MapAccess::next_value::<_vorle::de::IgnoredAny>(&mut __map));
             }
-        )");
+        )"));
     }
     return QUOTE(R"(
         while let _vorle::export::Some(__key) = try!(_vorle::de::MapAccess::next_key::<__Field>(&mut __map)) {
@@ -96,7 +99,7 @@ syntax::TokenStream key_loop(const Parameters& params, const std::vector<interna
 
 fragment::Fragment deserialize_map(const syntax::TokenStream& construct, const Parameters& params,
                                    const std::vector<internals::ast::Field>& fields,
-                                   const internals::attr::Container& cattrs) {
+                                   const internals::attr::Container& cattrs, const std::string* tag_key) {
     bool flatten = cattrs.has_flatten();
     syntax::TokenStream out;
 
@@ -109,7 +112,7 @@ fragment::Fragment deserialize_map(const syntax::TokenStream& construct, const P
     if (flatten) {
         out.extend(QUOTE("let mut __collect = _vorle::private::de::FlatBuffer::new();"));
     }
-    out.extend(key_loop(params, fields, cattrs));
+    out.extend(key_loop(params, fields, cattrs, tag_key));
     // After the loop: a default function runs only once the input is read.
     out.extend(let_default(cattrs));
 

@@ -15,7 +15,7 @@ namespace {
 // whose keys it collects instead.
 StructVisitor struct_visitor(const syntax::TokenStream& type_path, const Parameters& params,
                              const std::vector<internals::ast::Field>& fields,
-                             const internals::attr::Container& cattrs, bool as_map) {
+                             const internals::attr::Container& cattrs, bool as_map, const std::string* tag_key) {
     std::vector<IdentifierEntry> entries;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto& attrs = fields[i].attrs;
@@ -26,23 +26,35 @@ StructVisitor struct_visitor(const syntax::TokenStream& type_path, const Paramet
     }
     std::optional<fragment::Fragment> fields_stmt;
     if (!as_map) fields_stmt = fragment::Fragment::block(names_const("FIELDS", entries));
-    auto field_visitor = deserialize_generated_identifier(entries, cattrs, false, std::nullopt, entries.size());
+    auto field_visitor =
+        deserialize_generated_identifier(entries, cattrs, false, std::nullopt, entries.size(), tag_key);
     return StructVisitor{std::move(field_visitor), std::move(fields_stmt),
-                         deserialize_map(type_path, params, fields, cattrs), accepted_names(entries)};
+                         deserialize_map(type_path, params, fields, cattrs, tag_key), accepted_names(entries)};
+}
+
+// Serialize writes the tag of an internally tagged struct into its map.
+// Without deny_unknown_fields it goes where every unknown key goes; a struct
+// variant never sees its enum's, the runtime takes it out first.
+const std::string* tag_key_of(const syntax::Ident* variant, const internals::attr::Container& cattrs) {
+    const auto& tagging = cattrs.tag();
+    if (variant || tagging.kind != internals::attr::Tagging::Kind::Internal || !cattrs.deny_unknown_fields())
+        return nullptr;
+    return &tagging.tag;
 }
 
 }  // namespace
 
 StructVisitor deserialize_struct_as_struct_visitor(const syntax::TokenStream& type_path, const Parameters& params,
                                                    const std::vector<internals::ast::Field>& fields,
-                                                   const internals::attr::Container& cattrs) {
-    return struct_visitor(type_path, params, fields, cattrs, false);
+                                                   const internals::attr::Container& cattrs,
+                                                   const std::string* tag_key) {
+    return struct_visitor(type_path, params, fields, cattrs, false, tag_key);
 }
 
 StructVisitor deserialize_struct_as_map_visitor(const syntax::TokenStream& type_path, const Parameters& params,
                                                 const std::vector<internals::ast::Field>& fields,
-                                                const internals::attr::Container& cattrs) {
-    return struct_visitor(type_path, params, fields, cattrs, true);
+                                                const internals::attr::Container& cattrs, const std::string* tag_key) {
+    return struct_visitor(type_path, params, fields, cattrs, true, tag_key);
 }
 
 fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parameters& params,
@@ -59,8 +71,9 @@ fragment::Fragment deserialize_struct(const syntax::Ident* variant, const Parame
     auto type_path = construct_path(params, variant);
     auto expecting = variant ? "struct variant " + variant_text(params, *variant) : "struct " + params.type_name();
 
-    auto visitor = flatten ? deserialize_struct_as_map_visitor(type_path, params, fields, cattrs)
-                           : deserialize_struct_as_struct_visitor(type_path, params, fields, cattrs);
+    const auto* tag_key = tag_key_of(variant, cattrs);
+    auto visitor = flatten ? deserialize_struct_as_map_visitor(type_path, params, fields, cattrs, tag_key)
+                           : deserialize_struct_as_struct_visitor(type_path, params, fields, cattrs, tag_key);
     auto field_visitor = syntax::tokens_of(fragment::Stmts{visitor.field_visitor});
     syntax::TokenStream fields_stmt;
     if (visitor.fields_stmt) fields_stmt = syntax::tokens_of(fragment::Stmts{*visitor.fields_stmt});

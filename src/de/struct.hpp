@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "de/parameters.hpp"
@@ -28,14 +29,18 @@ struct StructVisitor {
     fragment::Fragment visit_map;                // the body of `visit_map`
     std::optional<syntax::TokenStream> accepted;   // `accepted_names` of the fields
 };
-// A container without flattened fields.
+// A container without flattened fields. `tag_key`: the tag that the map of
+// an internally tagged struct holds beside the fields, passed over under
+// deny_unknown_fields (unknown keys are passed over anyway without it);
+// none: null.
 StructVisitor deserialize_struct_as_struct_visitor(const syntax::TokenStream& type_path, const Parameters& params,
                                                    const std::vector<internals::ast::Field>& fields,
-                                                   const internals::attr::Container& cattrs);
+                                                   const internals::attr::Container& cattrs,
+                                                   const std::string* tag_key);
 // A container with flattened fields: no `FIELDS`.
 StructVisitor deserialize_struct_as_map_visitor(const syntax::TokenStream& type_path, const Parameters& params,
                                                 const std::vector<internals::ast::Field>& fields,
-                                                const internals::attr::Container& cattrs);
+                                                const internals::attr::Container& cattrs, const std::string* tag_key);
 
 // The value of a field the input lacks: its default, the container's
 // (`__default.member`), or the missing-field value or error.

@@ -104,13 +104,15 @@ fragment::Fragment deserialize_internally_tagged_variant(const Parameters& param
         case Style::Unit: {
             auto [type_name, variant_name, args] = unit_parts(params, variant, cattrs);
             const auto& variant_ident = variant.ident;
+            // The keys beside the tag are the unit variant's unknown fields.
+            auto constructor = syntax::make_ident(cattrs.deny_unknown_fields() ? "denying_unknown_fields" : "new");
             return fragment::Fragment::block(QUOTE(R"(
                 try!(_vorle::Deserializer::deserialize_any(
                     #deserializer,
-                    _vorle::private::de::InternallyTaggedUnitVisitor::new(#type_name, #variant_name)));
+                    _vorle::private::de::InternallyTaggedUnitVisitor::#constructor(#type_name, #variant_name)));
                 _vorle::export::Ok(#this::#variant_ident #args)
-            )", VAR(deserializer), VAR(type_name), VAR(variant_name), syntax::Arg("this", params.target_path),
-                VAR(variant_ident), VAR(args)));
+            )", VAR(deserializer), VAR(constructor), VAR(type_name), VAR(variant_name),
+                syntax::Arg("this", params.target_path), VAR(variant_ident), VAR(args)));
         }
         case Style::Newtype:
             return deserialize_untagged_newtype_variant(variant.ident, params, variant.fields[0], deserializer);

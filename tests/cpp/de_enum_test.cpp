@@ -152,6 +152,36 @@ TEST(DeEnum, InternallyTagged) {
     )");
 }
 
+// Under deny_unknown_fields a unit variant, declared or read as one, denies
+// the keys beside the tag; the untagged form of a variant `deserialize_with`
+// is kept.
+TEST(DeEnum, InternallyTaggedUnitVariantsDenyingUnknownFields) {
+    auto g = generated(R"(#[vorle(tag = "type", deny_unknown_fields)]
+        enum E { A, C(#[vorle(skip_deserializing)] u8), #[vorle(deserialize_with = "f")] D })");
+    EXPECT_TRUE(contains(g.body, R"(
+        __Field::__field0 => {
+            try!(_vorle::Deserializer::deserialize_any(
+                _vorle::private::de::ContentDeserializer::<__D::Error>::new(__tagged.content),
+                _vorle::private::de::InternallyTaggedUnitVisitor::denying_unknown_fields("E", "A")));
+            _vorle::export::Ok(E::A)
+        }
+        __Field::__field1 => {
+            try!(_vorle::Deserializer::deserialize_any(
+                _vorle::private::de::ContentDeserializer::<__D::Error>::new(__tagged.content),
+                _vorle::private::de::InternallyTaggedUnitVisitor::denying_unknown_fields("E", "C")));
+            _vorle::export::Ok(E::C(_vorle::export::Default::default()))
+        }
+    )")) << syntax::to_string(g.body);
+    EXPECT_FALSE(contains(g.body, "InternallyTaggedUnitVisitor::new"));
+    auto plain = generated(R"(#[vorle(tag = "type")]
+        enum E { A, C(#[vorle(skip_deserializing)] u8), #[vorle(deserialize_with = "f")] D })");
+    // Only the constructor differs.
+    auto text = syntax::to_string(g.body);
+    for (std::size_t at; (at = text.find("denying_unknown_fields")) != std::string::npos;)
+        text.replace(at, std::string("denying_unknown_fields").size(), "new");
+    EXPECT_EQ(text, syntax::to_string(plain.body));
+}
+
 TEST(DeEnum, Untagged) {
     auto g = generated(R"(#[vorle(untagged, rename = "Renamed")] enum E {
         A,

@@ -31,9 +31,9 @@ internals::attr::Container cattrs_of(const char* item) {
 }
 
 syntax::TokenStream generated(const std::vector<IdentifierEntry>& entries, const char* item, bool is_variant,
-                              std::optional<std::size_t> other = std::nullopt) {
+                              std::optional<std::size_t> other = std::nullopt, const std::string* tag_key = nullptr) {
     return syntax::tokens_of(fragment::Stmts{
-        de::deserialize_generated_identifier(entries, cattrs_of(item), is_variant, other, entries.size())});
+        de::deserialize_generated_identifier(entries, cattrs_of(item), is_variant, other, entries.size(), tag_key)});
 }
 
 using test::contains;
@@ -226,13 +226,75 @@ TEST(DeGeneratedIdentifier, NoEntries) {
         << syntax::to_string(denied);
 }
 
+// The tag key of an internally tagged struct under deny_unknown_fields is
+// read as `__ignore`, by text only, after the entries' arms; every other
+// key stays unknown (or collected).
+TEST(DeGeneratedIdentifier, TagKeyIsIgnoredAfterTheEntries) {
+    const std::string tag = "type";
+    const char* strict = "#[vorle(tag = \"type\", deny_unknown_fields)] struct S { a: u8 }";
+    auto ts = generated({entry("a", 0, {"a"}, 0)}, strict, false, std::nullopt, &tag);
+    EXPECT_TRUE(contains(ts, "enum __Field { __field0, __ignore, }")) << syntax::to_string(ts);
+    EXPECT_TRUE(contains(ts, R"(
+        match __value {
+            "a" => _vorle::export::Ok(__Field::__field0),
+            "type" => _vorle::export::Ok(__Field::__ignore),
+            _ => { _vorle::export::Err(_vorle::de::Error::unknown_field(__value, FIELDS)) }
+        }
+    )")) << syntax::to_string(ts);
+    EXPECT_TRUE(contains(ts, R"(
+        match __value {
+            b"a" => _vorle::export::Ok(__Field::__field0),
+            b"type" => _vorle::export::Ok(__Field::__ignore),
+            _ => {
+                let __value = &_vorle::export::from_utf8_lossy(__value);
+                _vorle::export::Err(_vorle::de::Error::unknown_field(__value, FIELDS))
+            }
+        }
+    )")) << syntax::to_string(ts);
+    EXPECT_TRUE(contains(ts, R"(
+        match __value {
+            0u64 => _vorle::export::Ok(__Field::__field0),
+            _ => _vorle::export::Err(_vorle::de::Error::invalid_value(
+                _vorle::de::Unexpected::Unsigned(__value), &"field index 0 <= i < 1",))
+        }
+    )")) << syntax::to_string(ts);
+
+    // A field of the tag's name keeps the first arm.
+    auto named = generated({entry("type", 0, {"type"}, 0)}, strict, false, std::nullopt, &tag);
+    EXPECT_TRUE(contains(named, R"("type" => _vorle::export::Ok(__Field::__field0),
+                                   "type" => _vorle::export::Ok(__Field::__ignore),)"))
+        << syntax::to_string(named);
+
+    auto none = generated({}, "#[vorle(tag = \"type\", deny_unknown_fields)] struct S {}", false, std::nullopt, &tag);
+    EXPECT_TRUE(contains(none, "enum __Field { __ignore, }")) << syntax::to_string(none);
+
+    auto flat = generated({entry("a", 0, {"a"}, 0)},
+                          "#[vorle(tag = \"type\", deny_unknown_fields)] struct S { a: u8, #[vorle(flatten)] m: M }",
+                          false, std::nullopt, &tag);
+    EXPECT_TRUE(contains(flat, "enum __Field<'de> { __field0, __other(_vorle::private::de::Content<'de>), __ignore, }"))
+        << syntax::to_string(flat);
+    EXPECT_TRUE(contains(flat, R"(
+        fn visit_borrowed_str<__E>(self, __value: &'de str) -> _vorle::export::Result<Self::Value, __E>
+        where __E: _vorle::de::Error, {
+            match __value {
+                "a" => _vorle::export::Ok(__Field::__field0),
+                "type" => _vorle::export::Ok(__Field::__ignore),
+                _ => {
+                    let __value = _vorle::private::de::Content::Str(__value);
+                    _vorle::export::Ok(__Field::__other(__value))
+                }
+            }
+        }
+    )")) << syntax::to_string(flat);
+}
+
 // A derived enum's variants are keyed by their declared positions, which is
 // what the Serialize side writes; the count is that of declared variants.
 TEST(DeGeneratedIdentifier, IndexArmsAreTheEntriesKeys) {
     std::vector<IdentifierEntry> entries = {entry("A", 0, {"A"}, 0), entry("C", 2, {"C"}, 2),
                                             entry("D", 3, {"D"}, 3)};
     auto ts = syntax::tokens_of(fragment::Stmts{
-        de::deserialize_generated_identifier(entries, cattrs_of("enum E { A, B, C, D }"), true, 2, 4)});
+        de::deserialize_generated_identifier(entries, cattrs_of("enum E { A, B, C, D }"), true, 2, 4, nullptr)});
     EXPECT_TRUE(contains(ts, R"(
         fn visit_u64<__E>(self, __value: u64) -> _vorle::export::Result<Self::Value, __E>
         where __E: _vorle::de::Error, {

@@ -59,7 +59,8 @@ syntax::TokenStream visit_map_of(std::string_view item) {
     auto b = build(item);
     if (!b.m.cont) return {};
     const auto& cont = *b.m.cont;
-    return stmts(de::deserialize_map(de::construct_path(b.params, nullptr), b.params, cont.data.fields, cont.attrs));
+    return stmts(
+        de::deserialize_map(de::construct_path(b.params, nullptr), b.params, cont.data.fields, cont.attrs, nullptr));
 }
 
 using test::contains;
@@ -283,6 +284,73 @@ TEST(DeStructBody, FieldsListsTheReadNamesOnly) {
     EXPECT_TRUE(contains(body, R"(const FIELDS: &'static [&'static str] = &["x", "why"];)"))
         << syntax::to_string(body);
     EXPECT_TRUE(contains(body, "P { x: __field0, z: _vorle::export::Default::default(), y: __field2 }"));
+}
+
+// Under deny_unknown_fields an internally tagged struct reads its tag key as
+// `__ignore` and passes over its value; `FIELDS` stays the fields'.
+TEST(DeStructBody, TagKeyPassedOverUnderDenyUnknownFields) {
+    const char* ignore_arm = R"(
+        _ => {
+            let _ = try!(_vorle::de::MapAccess::next_value::<_vorle::de::IgnoredAny>(&mut __map));
+        }
+    )";
+    auto body = body_of(R"(#[vorle(tag = "type", deny_unknown_fields)] struct P { a: u8 })");
+    EXPECT_TRUE(contains(body, "enum __Field { __field0, __ignore, }")) << syntax::to_string(body);
+    EXPECT_TRUE(contains(body, R"("type" => _vorle::export::Ok(__Field::__ignore),)"));
+    EXPECT_TRUE(contains(body, R"(b"type" => _vorle::export::Ok(__Field::__ignore),)"));
+    EXPECT_TRUE(contains(body, R"(const FIELDS: &'static [&'static str] = &["a"];)"));
+    const char* field_arm = R"(
+        __Field::__field0 => {
+            if _vorle::export::Option::is_some(&__field0) {
+                return _vorle::export::Err(<__A::Error as _vorle::de::Error>::duplicate_field("a"));
+            }
+            __field0 = _vorle::export::Some(try!(_vorle::de::MapAccess::next_value::<u8>(&mut __map)));
+        }
+    )";
+    EXPECT_TRUE(contains(body, std::string("match __key {") + field_arm + ignore_arm + "}"));
+
+    // With no field read, `__Field` has `__ignore` and needs the loop.
+    auto empty = body_of(R"(#[vorle(tag = "type", deny_unknown_fields)] struct P {})");
+    EXPECT_TRUE(contains(empty, "enum __Field { __ignore, }")) << syntax::to_string(empty);
+    EXPECT_FALSE(contains(empty, "__impossible"));
+    EXPECT_TRUE(contains(empty, std::string(R"(
+        while let _vorle::export::Some(__key) = try!(_vorle::de::MapAccess::next_key::<__Field>(&mut __map)) {
+            match __key {
+    )") + ignore_arm + "} } _vorle::export::Ok(P {})"));
+
+    // The tag does not reach the flattened fields, so neither the leftover check.
+    auto flat = body_of(R"(#[vorle(tag = "type", deny_unknown_fields)] struct P { a: u8, #[vorle(flatten)] m: M })");
+    EXPECT_TRUE(contains(flat, "enum __Field<'de> { __field0, __other(_vorle::private::de::Content<'de>), __ignore, }"))
+        << syntax::to_string(flat);
+    EXPECT_TRUE(contains(flat, std::string("match __key {") + field_arm + R"(
+        __Field::__other(__name) => {
+            __collect.push(_vorle::export::Some((__name, try!(_vorle::de::MapAccess::next_value(&mut __map)))));
+        }
+    )" + ignore_arm + "}"));
+    EXPECT_TRUE(contains(flat, R"(format_args!("unknown field `{}`", &__key))"));
+}
+
+// Without deny_unknown_fields the tag key is an unknown key like any other,
+// and a struct variant never sees its enum's tag: the bodies are those of
+// the same items without the tag.
+TEST(DeStructBody, TagKeyChangesNothingElse) {
+    struct Case {
+        const char* tagged;
+        const char* plain;
+    } cases[] = {
+        {R"(#[vorle(tag = "type")] struct P { a: u8 })", "struct P { a: u8 }"},
+        {R"(#[vorle(tag = "type")] struct P {})", "struct P {}"},
+        {R"(#[vorle(tag = "type")] struct P { a: u8, #[vorle(flatten)] m: M })",
+         "struct P { a: u8, #[vorle(flatten)] m: M }"},
+        {R"(#[vorle(tag = "t", deny_unknown_fields)] enum E { V { a: u8 } })",
+         "#[vorle(deny_unknown_fields)] enum E { V { a: u8 } }"},
+        {R"(#[vorle(tag = "t", deny_unknown_fields)] enum E { V {}, W { #[vorle(flatten)] m: M } })",
+         "#[vorle(deny_unknown_fields)] enum E { V {}, W { #[vorle(flatten)] m: M } }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tagged);
+        EXPECT_EQ(syntax::to_string(body_of(c.tagged)), syntax::to_string(body_of(c.plain)));
+    }
 }
 
 TEST(DeStructBody, GivenDeserializerIsReadAsItComes) {

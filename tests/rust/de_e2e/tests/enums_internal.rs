@@ -143,14 +143,15 @@ enum Strict {
 }
 
 #[test]
-fn deny_unknown_fields_reaches_struct_variants_only() {
+fn deny_unknown_fields_reaches_unit_and_struct_variants() {
     let tokens = |variant, rest: &[Token<'static>]| {
         let mut tokens = vec![Token::Map { len: None }, Token::Str("t"), Token::Str(variant)];
         tokens.extend_from_slice(rest);
         tokens.push(Token::MapEnd);
         tokens
     };
-    assert_de_tokens(&Strict::Unit, &tokens("Unit", &[Token::Str("z"), Token::U8(0)]));
+    assert_de_tokens(&Strict::Unit, &tokens("Unit", &[]));
+    assert_de_tokens_error::<Strict>(&tokens("Unit", &[Token::Str("z"), Token::U8(0)]), "unknown field `z`, there are no fields");
     assert_de_tokens_error::<Strict>(
         &tokens("Struct", &[Token::Str("a"), Token::U8(1), Token::Str("z"), Token::U8(0)]),
         "unknown field `z`, expected `a`",

@@ -49,8 +49,13 @@
 //!   takes every other string, byte, number, boolean and unit key as `Other`,
 //!   expecting `"t", "c" or other ignored keys`.
 //! - `InternallyTaggedUnitVisitor` accepts unit, or a map or sequence whose
-//!   entries it skips; `UntaggedUnitVisitor` accepts unit and `None` only.
-//!   Both expect "unit variant {type}::{variant}".
+//!   entries it skips. Made by `denying_unknown_fields`, it reads a map's
+//!   first key as the identifier of a struct without fields would: a string
+//!   or bytes (lossily as text) is `unknown_field(key, &[])`, an integer
+//!   `invalid_value` expecting "field index 0 <= i < 0", any other key
+//!   `invalid_type` expecting "field identifier"; a sequence is still
+//!   skipped. `UntaggedUnitVisitor` accepts unit and `None` only. Both expect
+//!   "unit variant {type}::{variant}".
 //!
 //! # Flattening
 //! - `FlatMapDeserializer` reads a flattened field from the entries its
