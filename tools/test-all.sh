@@ -85,7 +85,9 @@ else
 fi
 
 begin "Rust tests"
-cargo test --workspace --offline
+# Every test binary runs, so that one run shows every failure; the stage
+# still fails when any of them did.
+cargo test --workspace --offline --no-fail-fast
 
 if cargo clippy --version >/dev/null 2>&1; then
     begin "clippy on the runtime crates"

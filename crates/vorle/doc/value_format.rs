@@ -1,7 +1,3 @@
-// The format guide's example format (src/guide.rs shows it and runs it as
-// a doc test; tests/guide_format.rs reads derived types with it). It is not
-// part of the library.
-
 use std::fmt::{self, Display};
 use std::slice;
 use vorle::de::{self, DeserializeSeed, EnumAccess, MapAccess, SeqAccess};

@@ -153,6 +153,38 @@
 //! `VariantAccess::tuple_variant(len, ..)` give the number of declared
 //! fields, skipped ones included.
 //!
+//! # Formats without field names
+//!
+//! A format that writes a struct as its values in order, without the
+//! field names, and reads them back by position cannot carry every
+//! attribute. These need a self-describing format:
+//!
+//! - `untagged` enums and internally tagged ones (`tag` on an enum): they
+//!   are read through `deserialize_any` and buffered;
+//! - `flatten`: the struct is written with `serialize_map(None)`, a map of
+//!   unknown length, and read with `deserialize_map`;
+//! - `tag` on a struct, which writes one more field than the struct reads;
+//!   `skip_serializing` or `skip_deserializing` alone, where one side has a
+//!   field that the other does not; and `skip_serializing_if`, which leaves
+//!   a field out only when its predicate says so. A field missing on one
+//!   side shifts every later one: with `default` and
+//!   `skip_serializing_if = "Option::is_none"` on both fields of
+//!   `struct S { a: Option<u8>, b: Option<u8> }`, `S { a: None, b: Some(0) }`
+//!   is written as the one value `Some(0)` and reads back as
+//!   `S { a: Some(0), b: None }`, with no error;
+//! - adjacently tagged enums with unit or struct variants: a unit variant
+//!   is written as its tag alone, which the enum's `visit_seq` does not take
+//!   ("invalid length 1"), and a struct variant's content is read through
+//!   `deserialize_any`, into a visitor that takes only `visit_map`.
+//!
+//! Such a format fails rather than write what reads back wrong: it returns
+//! an error from `deserialize_any` and from `serialize_map(None)`, and from
+//! [`SerializeStruct::skip_field`](crate::ser::SerializeStruct::skip_field)
+//! (and that of `SerializeStructVariant`), which derived code calls for a
+//! field that `skip_serializing_if` leaves out. A struct's `tag` and a
+//! one-way skipped field reach the serializer as ordinary fields, or as
+//! none, and cannot be told apart there.
+//!
 //! # Errors
 //!
 //! [`de::Error`](crate::de::Error) needs only `custom`; its other
@@ -193,6 +225,9 @@
 //! The whole format:
 //!
 //! ```
+// The page shows doc/value_format.rs whole, so notes on the file stay
+// here: both examples run it as a doc test, and tests/guide_format.rs reads
+// derived types of every shape with it.
 #![doc = include_str!("../doc/value_format.rs")]
 //! ```
 

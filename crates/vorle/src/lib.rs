@@ -12,7 +12,8 @@
 //!
 //! Depend on `vorle` with the `derive` feature, which brings
 //! `#[derive(Serialize, Deserialize)]` and its helper attribute
-//! `#[vorle(...)]`:
+//! `#[vorle(...)]` (the path is that of `crates/vorle` from the root of
+//! its repository):
 //!
 //! ```toml
 //! [dependencies]

@@ -5,10 +5,10 @@
 //!
 //! Everything but the hand-over of tokens is done by the C++ core that the
 //! build script compiles into this crate.
-//!
-//! This crate must stay on edition 2015: tokens it makes at the call site take
-//! its edition, and the generated code defines and calls a local `try!` macro,
-//! which later editions reserve as a keyword.
+
+// This crate must stay on edition 2015: tokens it makes at the call site take
+// its edition, and the generated code defines and calls a local `try!` macro,
+// which later editions reserve as a keyword.
 #![warn(missing_docs)]
 
 extern crate proc_macro;

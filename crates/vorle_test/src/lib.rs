@@ -27,7 +27,8 @@
 //!   alike). At `end` it returns "length mismatch: announced {n}, wrote {m}"
 //!   when the count of fields, elements or entries differs from an announced
 //!   length. It can fail at token k with "injected failure at token {k}" and
-//!   panics at any call after that.
+//!   panics at any call after that. The assertions report these panics, as
+//!   every failure of theirs, at the line that calls them.
 //!
 //! # Deserializing
 //! - The [`Deserializer`] hands `Str`/`Bytes` as transient,

@@ -1,7 +1,11 @@
 //! The checks the token format itself makes.
 
+#[path = "common/swallowing.rs"]
+mod swallowing;
+
+use swallowing::Swallowing;
 use vorle::de::IgnoredAny;
-use vorle::ser::{SerializeSeq, SerializeStruct};
+use vorle::ser::SerializeStruct;
 use vorle::{Serialize, Serializer};
 use vorle_test::{
     assert_de_tokens_error, assert_ser_errors_propagate, assert_ser_tokens,
@@ -32,17 +36,6 @@ fn end_checks_the_announced_length() {
 #[should_panic(expected = "token 1: serialized U8(2), expected U8(1)")]
 fn a_different_token_panics() {
     assert_ser_tokens(&vec![2u8], &[Token::Seq { len: Some(1) }, Token::U8(1), Token::SeqEnd]);
-}
-
-/// Drops the error of its element and goes on.
-struct Swallowing;
-
-impl Serialize for Swallowing {
-    fn serialize<S: Serializer>(&self, serializer: S) -> Result<S::Ok, S::Error> {
-        let mut seq = serializer.serialize_seq(Some(1))?;
-        let _ = seq.serialize_element(&1u8);
-        seq.end()
-    }
 }
 
 #[test]

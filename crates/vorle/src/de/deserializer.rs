@@ -121,7 +121,10 @@ pub trait Deserializer<'de>: Sized {
         /// fields skipped when deserializing and aliases are not in it (a
         /// struct with aliases comes through `deserialize_struct_with_aliases`,
         /// whose default forwards here). Its derived visitor takes
-        /// `visit_map`, or `visit_seq` with the fields in order.
+        /// `visit_map`, or `visit_seq` with the fields in order. The struct
+        /// variants of adjacently tagged and untagged enums are not read
+        /// through this method but through `deserialize_any`, and their
+        /// visitors take only `visit_map`.
         deserialize_struct(name: &'static str, fields: &'static [&'static str]);
         /// An externally tagged enum (the default representation).
         /// `variants` lists the names of the variants it reads, after

@@ -5,8 +5,11 @@ use std::fmt::{self, Display};
 /// callers can report and chain it.
 ///
 /// Only `custom` is required. The other constructors build their message
-/// with it, so every format reports the same texts; a format adds its own
-/// context, such as a position in the input, in `custom`.
+/// with it, so every format reports the same texts. `custom` has no
+/// receiver, so it cannot know where the reader stands: a format that
+/// reports a position in the input adds it where the error passes back
+/// through its own code, for instance in its entry point (a `from_str`),
+/// which knows how far it read, before returning the error.
 ///
 /// | constructor | message |
 /// |---|---|

@@ -96,7 +96,11 @@ pub trait SerializeStruct {
         T: ?Sized + Serialize;
     /// Tells the format that the field `key` was left out by its
     /// `skip_serializing_if` predicate. Formats without a use for that keep
-    /// this default, which does nothing.
+    /// this default, which does nothing. A format that writes fields by
+    /// position, without their names, returns an error instead: the field
+    /// left out would shift every later one, which would then read back
+    /// into the wrong fields (see the
+    /// [format guide](crate::guide#formats-without-field-names)).
     fn skip_field(&mut self, key: &'static str) -> Result<(), Self::Error> {
         let _ = key;
         Ok(())

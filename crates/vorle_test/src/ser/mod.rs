@@ -19,17 +19,31 @@ pub struct Serializer<'a> {
     pos: usize,
     fail_at: Option<usize>,
     failed: bool,
+    /// Whether a difference is kept instead of panicking, and the first one.
+    recording: bool,
+    problem: Option<String>,
 }
 
 impl<'a> Serializer<'a> {
     /// A serializer that expects the calls that write `expected`.
     pub fn new(expected: &'a [Token<'a>]) -> Self {
-        Serializer { expected, pos: 0, fail_at: None, failed: false }
+        Serializer { expected, pos: 0, fail_at: None, failed: false, recording: false, problem: None }
     }
 
     /// A serializer whose call that writes token `k` (from 0) fails.
     pub fn failing_at(expected: &'a [Token<'a>], k: usize) -> Self {
         Serializer { fail_at: Some(k), ..Serializer::new(expected) }
+    }
+
+    /// For the assertions, which panic at their caller's line: a call that
+    /// would panic keeps its message, for `problem`, and fails instead.
+    pub(crate) fn recording(self) -> Self {
+        Serializer { recording: true, ..self }
+    }
+
+    /// The first message a recording serializer kept.
+    pub(crate) fn problem(&mut self) -> Option<String> {
+        self.problem.take()
     }
 
     /// The expected tokens not written yet.
@@ -38,13 +52,16 @@ impl<'a> Serializer<'a> {
     }
 
     fn write(&mut self, token: Token<'_>) -> Result<(), Error> {
-        assert!(!self.failed, "serializer called again after it failed, with {:?}", token);
-        match self.expected.get(self.pos) {
-            Some(expected) if expected.as_written() == token => {}
-            Some(expected) => {
-                panic!("token {}: serialized {:?}, expected {:?}", self.pos, token, expected)
-            }
-            None => panic!("token {}: serialized {:?} after the last expected token", self.pos, token),
+        if self.failed {
+            return self.differ(format!("serializer called again after it failed, with {:?}", token));
+        }
+        let difference = match self.expected.get(self.pos) {
+            Some(expected) if expected.as_written() == token => None,
+            Some(expected) => Some(format!("token {}: serialized {:?}, expected {:?}", self.pos, token, expected)),
+            None => Some(format!("token {}: serialized {:?} after the last expected token", self.pos, token)),
+        };
+        if let Some(message) = difference {
+            return self.differ(message);
         }
         if self.fail_at == Some(self.pos) {
             self.failed = true;
@@ -52,6 +69,17 @@ impl<'a> Serializer<'a> {
         }
         self.pos += 1;
         Ok(())
+    }
+
+    /// Panics with `message`; a recording serializer keeps the first one
+    /// and fails the call.
+    fn differ(&mut self, message: String) -> Result<(), Error> {
+        if !self.recording {
+            panic!("{}", message);
+        }
+        let err = Error::custom(&message);
+        self.problem.get_or_insert(message);
+        Err(err)
     }
 
     fn write_value<T: ?Sized + Serialize>(&mut self, token: Token<'_>, value: &T) -> Result<(), Error> {

@@ -56,8 +56,8 @@ wrapping! {
     RefCell,
 }
 
-/// Always owned: borrowing from the input is what `borrow_cow_str` and
-/// `borrow_cow_bytes` are for.
+/// Always owned. A `Cow<'a, str>` or `Cow<'a, [u8]>` field of a derived
+/// type borrows from the input when it is marked `#[vorle(borrow)]`.
 impl<'de, 'a, T> Deserialize<'de> for Cow<'a, T>
 where
     T: ?Sized + ToOwned,
