@@ -23,6 +23,13 @@ std::vector<syntax::Member> members(const std::vector<Field>& fields) {
     return out;
 }
 
+// Braced bodies always get a pattern, even an empty one; unnamed fields are
+// bound by position (`{ 0 : ref __v0 }`), and a body without any adds
+// nothing.
+bool has_fields_to_read(Style style, const std::vector<Field>& fields) {
+    return style == Style::Struct || (style != Style::Unit && !fields.empty());
+}
+
 }  // namespace
 
 syntax::TokenStream struct_pattern(const std::vector<Field>& fields, bool is_packed) {
@@ -38,12 +45,12 @@ syntax::TokenStream pretend_fields_used(const internals::ast::Container& cont) {
     std::vector<syntax::TokenStream> patterns;
     if (cont.data.is_enum()) {
         for (const auto& variant : cont.data.variants) {
-            if (variant.style != Style::Struct) continue;
+            if (!has_fields_to_read(variant.style, variant.fields)) continue;
             auto pattern = struct_pattern(variant.fields, packed);
             const auto& name = variant.ident;
             patterns.push_back(QUOTE("#ident :: #name #pattern", VAR(ident), VAR(name), VAR(pattern)));
         }
-    } else if (cont.data.style == Style::Struct) {
+    } else if (has_fields_to_read(cont.data.style, cont.data.fields)) {
         auto pattern = struct_pattern(cont.data.fields, packed);
         patterns.push_back(QUOTE("#ident #pattern", VAR(ident), VAR(pattern)));
     } else {

@@ -49,14 +49,31 @@ syntax::TokenStream adjacently_tagged_wrapper(const Parameters& params, const st
         VAR(wrapper_impl_generics), VAR(wrapper_ty_generics), VAR(bindings), VAR(inner));
 }
 
+// The tag entry: the variant as the unit variant it names, so that a format
+// writing variants by index writes the index its reader takes as the
+// variant identifier.
+syntax::TokenStream variant_tag_entry(const syntax::Literal& type_name, std::uint32_t variant_index,
+                                      const syntax::Literal& variant_name, const std::string& tag_key) {
+    auto tag = syntax::Literal::string(tag_key);
+    auto index = syntax::Literal::suffixed(variant_index, "u32");
+    return QUOTE(R"(
+        try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, #tag, &_vorle::private::ser::VariantTag {
+            enum_name: #type_name,
+            variant_index: #index,
+            variant_name: #variant_name,
+        }));
+    )", VAR(tag), VAR(type_name), VAR(index), VAR(variant_name));
+}
+
 }  // namespace
 
 fragment::Fragment serialize_adjacently_tagged_variant(const Parameters& params, const internals::ast::Variant& variant,
+                                                       std::uint32_t variant_index,
                                                        const internals::attr::Container& cattrs,
                                                        const std::string& tag_key, const std::string& content_key) {
     auto type_name = syntax::Literal::string(cattrs.name().serialize_name());
     auto variant_name = syntax::Literal::string(variant.attrs.name().serialize_name());
-    auto tag = syntax::Literal::string(tag_key);
+    auto tag_entry = variant_tag_entry(type_name, variant_index, variant_name, tag_key);
     auto content = syntax::Literal::string(content_key);
     const auto* with = variant.attrs.serialize_with();
     Style style = effective_style(variant);
@@ -64,20 +81,19 @@ fragment::Fragment serialize_adjacently_tagged_variant(const Parameters& params,
     if (!with && style == Style::Unit) {
         return fragment::Fragment::block(QUOTE(R"(
             let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, #type_name, 1));
-            try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_name));
+            #tag_entry
             _vorle::ser::SerializeStruct::end(__struct)
-        )", VAR(type_name), VAR(tag), VAR(variant_name)));
+        )", VAR(type_name), VAR(tag_entry)));
     }
     if (!with && style == Style::Newtype) {
         auto func = QUOTE_SPANNED(internals::ast::field_span(variant.fields[0]), "_vorle::ser::SerializeStruct::serialize_field");
         auto value = newtype_variant_value(params, variant);
         return fragment::Fragment::block(QUOTE(R"(
             let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, #type_name, 2));
-            try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_name));
+            #tag_entry
             try!(#func(&mut __struct, #content, #value));
             _vorle::ser::SerializeStruct::end(__struct)
-        )", VAR(type_name), VAR(tag), VAR(variant_name), VAR(func), VAR(content),
-            VAR(value)));
+        )", VAR(type_name), VAR(tag_entry), VAR(func), VAR(content), VAR(value)));
     }
 
     fragment::Fragment inner;
@@ -106,7 +122,7 @@ fragment::Fragment serialize_adjacently_tagged_variant(const Parameters& params,
     return fragment::Fragment::block(QUOTE(R"(
         #wrapper
         let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, #type_name, 2));
-        try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, #tag, #variant_name));
+        #tag_entry
         try!(_vorle::ser::SerializeStruct::serialize_field(
             &mut __struct,
             #content,
@@ -115,8 +131,8 @@ fragment::Fragment serialize_adjacently_tagged_variant(const Parameters& params,
                 phantom: _vorle::export::PhantomData::<#this #ty_generics>,
             }));
         _vorle::ser::SerializeStruct::end(__struct)
-    )", VAR(wrapper), VAR(type_name), VAR(tag), VAR(variant_name), VAR(content),
-        VAR(bindings), syntax::Arg("this", this_), VAR(ty_generics)));
+    )", VAR(wrapper), VAR(type_name), VAR(tag_entry), VAR(content), VAR(bindings), syntax::Arg("this", this_),
+        VAR(ty_generics)));
 }
 
 }  // namespace ser

@@ -51,7 +51,8 @@ fragment::Fragment variant_body(const Parameters& params, const internals::ast::
             return serialize_externally_tagged_variant(params, variant, variant_index, cattrs);
         case Tagging::Kind::Internal: return serialize_internally_tagged_variant(params, variant, cattrs, tagging.tag);
         case Tagging::Kind::Adjacent:
-            return serialize_adjacently_tagged_variant(params, variant, cattrs, tagging.tag, tagging.content);
+            return serialize_adjacently_tagged_variant(params, variant, variant_index, cattrs, tagging.tag,
+                                                       tagging.content);
         case Tagging::Kind::Untagged: return serialize_untagged_variant(params, variant, cattrs);
     }
     unreachable();

@@ -20,9 +20,10 @@ fragment::Fragment serialize_internally_tagged_variant(const Parameters& params,
                                                        const internals::attr::Container& cattrs,
                                                        const std::string& tag);
 // Always a struct of the tag and the content (the tag alone for a unit
-// variant); the content of a compound variant is the local
-// `__AdjacentlyTagged`.
+// variant); the tag is written as the unit variant at `variant_index`, the
+// content of a compound variant is the local `__AdjacentlyTagged`.
 fragment::Fragment serialize_adjacently_tagged_variant(const Parameters& params, const internals::ast::Variant& variant,
+                                                       std::uint32_t variant_index,
                                                        const internals::attr::Container& cattrs, const std::string& tag,
                                                        const std::string& content);
 fragment::Fragment serialize_untagged_variant(const Parameters& params, const internals::ast::Variant& variant,

@@ -31,14 +31,24 @@ TEST(Pretend, PackedStructBindsByValue) {
                   "match _vorle::export::None::<S> { _vorle::export::Some(S { a : __v0 , b : __v1 }) => {} _ => {} }");
 }
 
-TEST(Pretend, StructsWithoutBracesGiveNothing) {
-    for (const char* item : {"struct S;", "struct S();", "struct S(u8);", "struct S(u8, u16);"})
-        EXPECT_TRUE(pretend_of(item).is_empty()) << item;
+TEST(Pretend, UnnamedFieldsAreBoundByPosition) {
+    EXPECT_TOKENS(pretend_of("struct S(u8, u16);"),
+                  "match _vorle::export::None::<S> { _vorle::export::Some(S { 0 : ref __v0 , 1 : ref __v1 }) => {} "
+                  "_ => {} }");
+    EXPECT_TOKENS(pretend_of("struct S<T>(T);"),
+                  "match _vorle::export::None::<S<T> > { _vorle::export::Some(S { 0 : ref __v0 }) => {} _ => {} }");
+    EXPECT_TOKENS(pretend_of("#[repr(packed)] struct S(u8, u32);"),
+                  "match _vorle::export::None::<S> { _vorle::export::Some(S { 0 : __v0 , 1 : __v1 }) => {} _ => {} }");
 }
 
-TEST(Pretend, EnumMatchesBracedVariantsThenConstructsEveryVariant) {
+TEST(Pretend, StructsWithoutFieldsGiveNothing) {
+    for (const char* item : {"struct S;", "struct S();"}) EXPECT_TRUE(pretend_of(item).is_empty()) << item;
+}
+
+TEST(Pretend, EnumMatchesVariantsWithFieldsThenConstructsEveryVariant) {
     EXPECT_TOKENS(pretend_of("enum E { A, B(u8, u16), C { x: u8 } }"), R"(
         match _vorle::export::None::<E> {
+            _vorle::export::Some(E :: B { 0 : ref __v0 , 1 : ref __v1 }) => {}
             _vorle::export::Some(E :: C { x : ref __v0 }) => {}
             _ => {}
         }
@@ -50,8 +60,15 @@ TEST(Pretend, EnumMatchesBracedVariantsThenConstructsEveryVariant) {
         match _vorle::export::None { _vorle::export::Some((__v0 ,)) => { let _ = E :: C { x : __v0 }; } _ => {} }
     )");
     EXPECT_TOKENS(pretend_of("enum E { A(u8) }"), R"(
-        match _vorle::export::None::<E> { _ => {} }
+        match _vorle::export::None::<E> { _vorle::export::Some(E :: A { 0 : ref __v0 }) => {} _ => {} }
         match _vorle::export::None { _vorle::export::Some((__v0 ,)) => { let _ = E :: A ( __v0 ); } _ => {} }
+    )");
+    // Variants without fields read nothing; a braced one still gets its arm.
+    EXPECT_TOKENS(pretend_of("enum E { A, B(), C {} }"), R"(
+        match _vorle::export::None::<E> { _vorle::export::Some(E :: C {}) => {} _ => {} }
+        match _vorle::export::None { _vorle::export::Some(()) => { let _ = E :: A; } _ => {} }
+        match _vorle::export::None { _vorle::export::Some(()) => { let _ = E :: B (); } _ => {} }
+        match _vorle::export::None { _vorle::export::Some(()) => { let _ = E :: C {}; } _ => {} }
     )");
 }
 
@@ -141,7 +158,7 @@ TEST(Pretend, TheEndToEndCrateHoldsExactlyTheEmittedCode) {
         ++checked;
         i = body;
     }
-    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(checked, 6);
 }
 
 }  // namespace

@@ -151,12 +151,12 @@ TEST(SerEnum, AdjacentlyTaggedUnitAndNewtype) {
         match *self {
             E::U => {
                 let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, "E", 1));
-                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", "U"));
+                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", &_vorle::private::ser::VariantTag { enum_name: "E", variant_index: 0u32, variant_name: "U", }));
                 _vorle::ser::SerializeStruct::end(__struct)
             }
             E::N(ref __field0) => {
                 let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, "E", 2));
-                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", "N"));
+                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", &_vorle::private::ser::VariantTag { enum_name: "E", variant_index: 1u32, variant_name: "N", }));
                 try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "c", __field0));
                 _vorle::ser::SerializeStruct::end(__struct)
             }
@@ -187,7 +187,7 @@ TEST(SerEnum, AdjacentlyTaggedContentIsALocalStruct) {
                     }
                 }
                 let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, "E", 2));
-                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", "v"));
+                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", &_vorle::private::ser::VariantTag { enum_name: "E", variant_index: 0u32, variant_name: "v", }));
                 try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "c",
                     &__AdjacentlyTagged { data: (a, b,), phantom: _vorle::export::PhantomData::<E<T> >, }));
                 _vorle::ser::SerializeStruct::end(__struct)
@@ -223,13 +223,34 @@ TEST(SerEnum, AdjacentlyTaggedContentIsALocalStruct) {
                     }
                 }
                 let mut __struct = try!(_vorle::Serializer::serialize_struct(__serializer, "E", 2));
-                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", "U"));
+                try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t", &_vorle::private::ser::VariantTag { enum_name: "E", variant_index: 0u32, variant_name: "U", }));
                 try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "c",
                     &__AdjacentlyTagged { data: (), phantom: _vorle::export::PhantomData::<E>, }));
                 _vorle::ser::SerializeStruct::end(__struct)
             }
         }
     )");
+}
+
+// The tag is the variant as a unit variant of the enum: its serialize name
+// and the container's, and its position with skipped variants counted, in
+// each of the three forms.
+TEST(SerEnum, AdjacentlyTaggedTagIsTheUnitVariant) {
+    auto body = ser_body_of(R"(#[vorle(tag = "t", content = "c", rename = "Ren")] enum E {
+        #[vorle(skip_serializing)] S,
+        #[vorle(rename = "u")] U,
+        N(u8),
+        T(u8, u8),
+    })");
+    auto tag = [](const char* index, const char* name) {
+        return std::string(R"(try!(_vorle::ser::SerializeStruct::serialize_field(&mut __struct, "t",
+            &_vorle::private::ser::VariantTag { enum_name: "Ren", variant_index: )") +
+               index + ", variant_name: \"" + name + "\", }));";
+    };
+    EXPECT_EQ(test::spans_of_runs(body, tag("1u32", "u")).size(), 1u);
+    EXPECT_EQ(test::spans_of_runs(body, tag("2u32", "N")).size(), 1u);
+    EXPECT_EQ(test::spans_of_runs(body, tag("3u32", "T")).size(), 1u);
+    EXPECT_EQ(test::spans_of_runs(body, "_vorle::private::ser::VariantTag").size(), 3u);
 }
 
 TEST(SerEnum, FlattenedVariantsWriteMaps) {

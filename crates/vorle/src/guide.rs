@@ -27,15 +27,19 @@
 //!   skipped variants. A format may write it in place of the name; derived
 //!   code reads it back (see [identifiers](#identifiers-and-ignored-values)).
 //! - Only externally tagged enums, the default, call the `serialize_*_variant`
-//!   methods. The other representations reach the format as plain shapes,
-//!   `{…}` standing for a struct (`serialize_struct`) and `(…)` for a tuple:
+//!   methods for the whole variant. The other representations reach the
+//!   format as plain shapes, `{…}` standing for a struct (`serialize_struct`),
+//!   `(…)` for a tuple and `"A"` for a string. An adjacently tagged enum
+//!   writes its tag as the unit variant it names, `A` in the table:
+//!   `serialize_unit_variant` with the enum's name, the variant's index and
+//!   its name, since it is read back as a variant identifier:
 //!
 //! | variant | external | `tag = "t"` | `tag = "t", content = "c"` | `untagged` |
 //! |---|---|---|---|---|
-//! | `A` | `serialize_unit_variant` | `{t: "A"}` | `{t: "A"}` | unit |
-//! | `B(v)` | `serialize_newtype_variant` | `v`, tag first | `{t: "B", c: v}` | `v` |
-//! | `C(a, b)` | `serialize_tuple_variant` | not allowed | `{t: "C", c: (a, b)}` | `(a, b)` |
-//! | `D { x }` | `serialize_struct_variant` | `{t: "D", x}` | `{t: "D", c: {x}}` | `{x}` |
+//! | `A` | `serialize_unit_variant` | `{t: "A"}` | `{t: A}` | unit |
+//! | `B(v)` | `serialize_newtype_variant` | `v`, tag first | `{t: B, c: v}` | `v` |
+//! | `C(a, b)` | `serialize_tuple_variant` | not allowed | `{t: C, c: (a, b)}` | `(a, b)` |
+//! | `D { x }` | `serialize_struct_variant` | `{t: "D", x}` | `{t: D, c: {x}}` | `{x}` |
 //!
 //! An internally tagged newtype variant writes its value's own struct or
 //! map with the tag's entry put first.

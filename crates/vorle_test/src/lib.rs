@@ -43,6 +43,9 @@
 //!   or struct variant tokens (as one sequence or map). `SkipField` is passed
 //!   over among keys. `Enum { name }` leaves the variant identifier to the
 //!   next token and its content after it (`Unit` for a unit variant).
+//! - Where an identifier is read, a `UnitVariant` token is its variant's
+//!   name (the tag of an adjacently tagged enum); read through
+//!   `deserialize_any`, as buffered content is, it is an enum.
 //! - Errors: "unexpected end of tokens", "unexpected token {t}", "trailing
 //!   tokens: expected {end}, found {t}" (a compound not read to its end),
 //!   "tokens left unread: {rest}".

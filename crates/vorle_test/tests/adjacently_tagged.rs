@@ -16,16 +16,16 @@ enum Adj {
 
 #[test]
 fn every_variant_round_trips() {
-    let tag = |variant| [Token::Field("t"), Token::Str(variant)];
+    let tag = |index, variant| [Token::Field("t"), Token::UnitVariant { name: "Adj", index, variant }];
     assert_tokens(
         &Adj::Unit,
-        &[&[Token::Struct { name: "Adj", len: 1 }][..], &tag("Unit"), &[Token::StructEnd]].concat(),
+        &[&[Token::Struct { name: "Adj", len: 1 }][..], &tag(0, "Unit"), &[Token::StructEnd]].concat(),
     );
     assert_tokens(
         &Adj::New(1),
         &[
             &[Token::Struct { name: "Adj", len: 2 }][..],
-            &tag("New"),
+            &tag(1, "New"),
             &[Token::Field("c"), Token::U8(1), Token::StructEnd],
         ]
         .concat(),
@@ -34,7 +34,7 @@ fn every_variant_round_trips() {
         &Adj::Tup(1, 2),
         &[
             &[Token::Struct { name: "Adj", len: 2 }][..],
-            &tag("Tup"),
+            &tag(2, "Tup"),
             &[Token::Field("c"), Token::Tuple { len: 2 }, Token::U8(1), Token::U8(2), Token::TupleEnd],
             &[Token::StructEnd],
         ]

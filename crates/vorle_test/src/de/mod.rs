@@ -232,7 +232,17 @@ impl<'de> vorle::Deserializer<'de> for &mut Deserializer<'de> {
         deserialize_u8, deserialize_u16, deserialize_u32, deserialize_u64, deserialize_u128,
         deserialize_f32, deserialize_f64, deserialize_char,
         deserialize_str, deserialize_string, deserialize_bytes, deserialize_byte_buf,
-        deserialize_unit, deserialize_seq, deserialize_map, deserialize_identifier,
+        deserialize_unit, deserialize_seq, deserialize_map,
+    }
+
+    /// A unit variant token stands for its variant's name here: it is how
+    /// an adjacently tagged enum writes its tag.
+    fn deserialize_identifier<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {
+        self.record(Call::Plain("deserialize_identifier"));
+        match self.next()? {
+            Token::UnitVariant { variant, .. } => visitor.visit_borrowed_str(variant),
+            token => self.visit_token(token, visitor),
+        }
     }
 
     fn deserialize_option<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {

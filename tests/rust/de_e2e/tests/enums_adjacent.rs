@@ -1,6 +1,7 @@
 //! Adjacently tagged enums: every variant style read back from what the
 //! derived Serialize writes, both key orders, other keys, the key errors,
-//! the sequence form and the tag without content.
+//! the sequence form, the tag without content, and the tag through a format
+//! that writes variants by index.
 #![deny(warnings)]
 
 use vorle::de::IgnoredAny;
@@ -8,6 +9,7 @@ use vorle::{Deserialize, Deserializer, Serialize};
 use vorle_test::{assert_de_tokens, assert_de_tokens_error, assert_tokens, Token};
 
 mod common;
+mod positional;
 
 use common::{opaque, via_wrapped, Inner, Opaque};
 
@@ -32,10 +34,12 @@ enum Adjacent {
 const INNER: [Token<'static>; 4] = [Token::Struct { name: "Inner", len: 1 }, Token::Field("x"), Token::U8(1), Token::StructEnd];
 const TUPLE: [Token<'static>; 4] = [Token::Tuple { len: 2 }, Token::U8(1), Token::U16(2), Token::TupleEnd];
 
-/// The struct the Serialize side writes: the tag, then the content if any.
-fn written(tag: &'static str, content: Option<&[Token<'static>]>) -> Vec<Token<'static>> {
+/// The struct the Serialize side writes: the tag (the variant at `index`,
+/// as a unit variant), then the content if any.
+fn written(index: u32, variant: &'static str, content: Option<&[Token<'static>]>) -> Vec<Token<'static>> {
     let len = if content.is_some() { 2 } else { 1 };
-    let mut tokens = vec![Token::Struct { name: "Adjacent", len }, Token::Field("t"), Token::Str(tag)];
+    let tag = Token::UnitVariant { name: "Adjacent", index, variant };
+    let mut tokens = vec![Token::Struct { name: "Adjacent", len }, Token::Field("t"), tag];
     if let Some(content) = content {
         tokens.push(Token::Field("c"));
         tokens.extend_from_slice(content);
@@ -46,14 +50,15 @@ fn written(tag: &'static str, content: Option<&[Token<'static>]>) -> Vec<Token<'
 
 #[test]
 fn every_style_round_trips() {
-    assert_tokens(&Adjacent::Unit, &written("Unit", None));
-    assert_tokens(&Adjacent::Newtype(Inner { x: 1 }), &written("Newtype", Some(&INNER)));
+    assert_tokens(&Adjacent::Unit, &written(0, "Unit", None));
+    assert_tokens(&Adjacent::Newtype(Inner { x: 1 }), &written(1, "Newtype", Some(&INNER)));
     // Written as the tag alone, and read back with the field's default.
-    assert_tokens(&Adjacent::UnitLike(0), &written("UnitLike", None));
-    assert_tokens(&Adjacent::Tuple(1, 2), &written("Tuple", Some(&TUPLE)));
+    assert_tokens(&Adjacent::UnitLike(0), &written(2, "UnitLike", None));
+    assert_tokens(&Adjacent::Tuple(1, 2), &written(3, "Tuple", Some(&TUPLE)));
     assert_tokens(
         &Adjacent::Struct { a: 1, b: 0 },
         &written(
+            4,
             "Struct",
             Some(&[Token::Struct { name: "Struct", len: 1 }, Token::Field("a"), Token::U8(1), Token::StructEnd]),
         ),
@@ -61,12 +66,13 @@ fn every_style_round_trips() {
     assert_tokens(
         &Adjacent::With(5),
         &written(
+            5,
             "With",
             Some(&[Token::Struct { name: "Wrapped", len: 1 }, Token::Field("w"), Token::U8(5), Token::StructEnd]),
         ),
     );
-    assert_tokens(&Adjacent::FieldWith(Opaque(7)), &written("FieldWith", Some(&[Token::U8(7)])));
-    assert_tokens(&Adjacent::Optional(None), &written("Optional", Some(&[Token::None])));
+    assert_tokens(&Adjacent::FieldWith(Opaque(7)), &written(6, "FieldWith", Some(&[Token::U8(7)])));
+    assert_tokens(&Adjacent::Optional(None), &written(7, "Optional", Some(&[Token::None])));
 }
 
 fn map<'a>(entries: &[&[Token<'a>]]) -> Vec<Token<'a>> {
@@ -223,4 +229,43 @@ fn borrowing_before_and_after_the_tag() {
         &map(&[&content(&[Token::Str("w")]), &tag("Text")]),
         "invalid type: string \"w\", expected a borrowed string",
     );
+}
+
+/// The tag names its variant as a unit variant does, so a format that
+/// writes variants by index writes the index that the reader takes.
+#[derive(Serialize, Deserialize, Debug, PartialEq)]
+#[vorle(tag = "t", content = "c")]
+enum Cmd {
+    Go,
+    Stop,
+    Data(u32, [u8; 2]),
+}
+
+#[test]
+fn the_tag_is_written_as_a_unit_variant() {
+    let tag = |index, variant| [Token::Field("t"), Token::UnitVariant { name: "Cmd", index, variant }];
+    assert_tokens(&Cmd::Go, &[&[Token::Struct { name: "Cmd", len: 1 }][..], &tag(0, "Go"), &[Token::StructEnd]].concat());
+    assert_tokens(&Cmd::Stop, &[&[Token::Struct { name: "Cmd", len: 1 }][..], &tag(1, "Stop"), &[Token::StructEnd]].concat());
+    assert_tokens(
+        &Cmd::Data(7, [8, 9]),
+        &[
+            &[Token::Struct { name: "Cmd", len: 2 }][..],
+            &tag(2, "Data"),
+            &[Token::Field("c"), Token::Tuple { len: 2 }, Token::U32(7)],
+            &[Token::Tuple { len: 2 }, Token::U8(8), Token::U8(9), Token::TupleEnd, Token::TupleEnd],
+            &[Token::StructEnd],
+        ]
+        .concat(),
+    );
+}
+
+#[test]
+fn every_variant_round_trips_through_a_format_without_names() {
+    for cmd in [Cmd::Go, Cmd::Stop, Cmd::Data(1, [2, 3])] {
+        let bytes = positional::to_bytes(&cmd).unwrap();
+        assert_eq!(positional::from_bytes::<Cmd>(&bytes), Ok(cmd));
+    }
+    // The tag is the variant's index, the content follows it.
+    assert_eq!(positional::to_bytes(&Cmd::Stop).unwrap(), [1, 0, 0, 0]);
+    assert_eq!(positional::to_bytes(&Cmd::Data(1, [2, 3])).unwrap(), [2, 0, 0, 0, 1, 0, 0, 0, 2, 3]);
 }

@@ -262,7 +262,6 @@ mod other {
 
 #[derive(Deserialize)]
 #[vorle(remote = "other::Shape")]
-#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 enum ShapeDef {
     Dot,
     Line(u8),

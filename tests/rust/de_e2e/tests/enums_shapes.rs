@@ -216,7 +216,7 @@ fn generic_enums() {
         &[
             Token::Struct { name: "Generic", len: 2 },
             Token::Field("t"),
-            Token::Str("Many"),
+            Token::UnitVariant { name: "Generic", index: 1, variant: "Many" },
             Token::Field("c"),
             Token::Seq { len: Some(0) },
             Token::SeqEnd,

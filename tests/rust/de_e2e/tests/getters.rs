@@ -94,7 +94,6 @@ impl<T> From<WrapDef<T>> for other::Wrap<T> {
 
 #[derive(Serialize, Deserialize)]
 #[vorle(remote = "other::Pair")]
-#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 struct PairDef<T>(#[vorle(getter = "other::Pair::first")] T, u8);
 
 impl<T> From<PairDef<T>> for other::Pair<T> {
@@ -105,7 +104,6 @@ impl<T> From<PairDef<T>> for other::Pair<T> {
 
 #[derive(Serialize, Deserialize)]
 #[vorle(remote = "other::One")]
-#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 struct OneDef<T>(#[vorle(getter = "other::One::get")] T);
 
 impl<T> From<OneDef<T>> for other::One<T> {

@@ -2,8 +2,9 @@
 //! code that the derives place at the start of a remote impl's method. The
 //! C++ core's tests check that every `pretend` body here is exactly what the
 //! core emits for the item above it; compiling this crate with warnings
-//! denied shows that the code compiles and marks the mirrors' braced fields
-//! as read and their variants as constructed, also for a packed mirror.
+//! denied shows that the code compiles and marks the mirrors' fields, named
+//! or not, as read and their variants as constructed, also for packed
+//! mirrors.
 #![deny(warnings)]
 
 extern crate vorle as _vorle;
@@ -19,6 +20,12 @@ pub mod remote {
         pub b: u32,
         pub c: String,
     }
+
+    pub struct Pair(pub u32, pub String);
+
+    pub struct PackedPair(pub u8, pub u32);
+
+    pub struct Id(pub u32);
 
     pub enum Shape {
         Empty,
@@ -60,12 +67,44 @@ impl PackedDef {
     }
 }
 
-// Pretend-use code reads only braced fields; the compiler's dead-code lint
-// also covers unnamed fields, so those are allowed one by one.
+struct PairDef(u32, String);
+
+impl PairDef {
+    fn pretend(_: &remote::Pair) {
+        match _vorle::export::None::<PairDef> {
+            _vorle::export::Some(PairDef { 0: ref __v0, 1: ref __v1 }) => {}
+            _ => {}
+        }
+    }
+}
+
+#[repr(packed)]
+struct PackedPairDef(u8, u32);
+
+impl PackedPairDef {
+    fn pretend(_: &remote::PackedPair) {
+        match _vorle::export::None::<PackedPairDef> {
+            _vorle::export::Some(PackedPairDef { 0: __v0, 1: __v1 }) => {}
+            _ => {}
+        }
+    }
+}
+
+struct IdDef(u32);
+
+impl IdDef {
+    fn pretend(_: &remote::Id) {
+        match _vorle::export::None::<IdDef> {
+            _vorle::export::Some(IdDef { 0: ref __v0 }) => {}
+            _ => {}
+        }
+    }
+}
+
 enum ShapeDef<'a, T> {
     Empty,
-    Circle(#[allow(dead_code)] u32),
-    Line(#[allow(dead_code)] u32, #[allow(dead_code)] &'a T),
+    Circle(u32),
+    Line(u32, &'a T),
     Rect { w: u32, h: T },
     Nothing(),
     Blank {},
@@ -74,6 +113,8 @@ enum ShapeDef<'a, T> {
 impl<'a, T> ShapeDef<'a, T> {
     fn pretend(_: &remote::Shape) {
         match _vorle::export::None::<ShapeDef<'a, T>> {
+            _vorle::export::Some(ShapeDef::Circle { 0: ref __v0 }) => {}
+            _vorle::export::Some(ShapeDef::Line { 0: ref __v0, 1: ref __v1 }) => {}
             _vorle::export::Some(ShapeDef::Rect { w: ref __v0, h: ref __v1 }) => {}
             _vorle::export::Some(ShapeDef::Blank {}) => {}
             _ => {}
@@ -118,20 +159,31 @@ impl<'a, T> ShapeDef<'a, T> {
 }
 
 /// Uses the mirrors' functions, as a user's `with` attribute would.
-pub fn use_mirrors(p: &remote::Point, q: &remote::Packed, s: &remote::Shape) {
-    PointDef::pretend(p);
-    PackedDef::pretend(q);
-    ShapeDef::<'_, u8>::pretend(s);
+pub fn use_mirrors(
+    point: &remote::Point,
+    packed: &remote::Packed,
+    pair: &remote::Pair,
+    packed_pair: &remote::PackedPair,
+    id: &remote::Id,
+    shape: &remote::Shape,
+) {
+    PointDef::pretend(point);
+    PackedDef::pretend(packed);
+    PairDef::pretend(pair);
+    PackedPairDef::pretend(packed_pair);
+    IdDef::pretend(id);
+    ShapeDef::<'_, u8>::pretend(shape);
 }
 
 #[cfg(test)]
 mod tests {
     #[test]
     fn pretend_use_code_never_runs_into_anything() {
-        let p = super::remote::Point { x: 1, label: String::new() };
-        let q = super::remote::Packed { a: 1, b: 2, c: String::new() };
-        super::use_mirrors(&p, &q, &super::remote::Shape::Empty);
-        let _ = (p.x, p.label, q.a, { q.b }, q.c);
+        use super::remote::*;
+        let (p, q) = (Point { x: 1, label: String::new() }, Packed { a: 1, b: 2, c: String::new() });
+        let (pair, packed_pair, id) = (Pair(1, String::new()), PackedPair(1, 2), Id(1));
+        super::use_mirrors(&p, &q, &pair, &packed_pair, &id, &Shape::Empty);
+        let _ = (p.x, p.label, q.a, { q.b }, q.c, pair.0, pair.1, packed_pair.0, packed_pair.1, id.0);
         let shapes = [
             super::remote::Shape::Circle(1),
             super::remote::Shape::Line(1, 2),

@@ -108,25 +108,28 @@ fn internally_tagged() {
 
 #[test]
 fn adjacently_tagged() {
-    let outer = |v, len| tokens![[Token::Struct { name: "Adjacent", len }, Token::Field("t"), Token::Str(v)]];
+    let outer = |index, variant, len| {
+        let tag = Token::UnitVariant { name: "Adjacent", index, variant };
+        tokens![[Token::Struct { name: "Adjacent", len }, Token::Field("t"), tag]]
+    };
     let content = [Token::Field("c")];
     let end = [Token::StructEnd];
-    check(&Adjacent::Unit, tokens![outer("Unit", 1), end]);
-    check(&Adjacent::Newtype(Inner { x: 1 }), tokens![outer("Newtype", 2), content, inner!(1, 1), end]);
-    check(&Adjacent::SkippedField(1), tokens![outer("SkippedField", 1), end]);
+    check(&Adjacent::Unit, tokens![outer(0, "Unit", 1), end]);
+    check(&Adjacent::Newtype(Inner { x: 1 }), tokens![outer(1, "Newtype", 2), content, inner!(1, 1), end]);
+    check(&Adjacent::SkippedField(1), tokens![outer(2, "SkippedField", 1), end]);
     check(
         &Adjacent::Struct { a: 1, b: 2 },
         tokens![
-            outer("Struct", 2),
+            outer(3, "Struct", 2),
             content,
             [Token::Struct { name: "Struct", len: 1 }, Token::Field("a"), Token::U8(1), Token::StructEnd],
             end
         ],
     );
-    check(&Adjacent::With(5), tokens![outer("With", 2), content, inner!(1, 5), end]);
+    check(&Adjacent::With(5), tokens![outer(4, "With", 2), content, inner!(1, 5), end]);
     check(
         &Adjacent::Tuple(1, 2),
-        tokens![outer("Tuple", 2), content, [Token::Tuple { len: 2 }, Token::U8(1), Token::U16(2), Token::TupleEnd], end],
+        tokens![outer(5, "Tuple", 2), content, [Token::Tuple { len: 2 }, Token::U8(1), Token::U16(2), Token::TupleEnd], end],
     );
 }
 

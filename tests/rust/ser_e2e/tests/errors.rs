@@ -86,7 +86,8 @@ fn errors_propagate_from_every_depth() {
         Token::MapEnd,
         Token::SeqEnd,
     ]);
-    t.extend([Token::Str("adjacent"), Token::Struct { name: "Adjacent", len: 2 }, Token::Field("t"), Token::Str("Tuple")]);
+    t.extend([Token::Str("adjacent"), Token::Struct { name: "Adjacent", len: 2 }, Token::Field("t")]);
+    t.push(Token::UnitVariant { name: "Adjacent", index: 0, variant: "Tuple" });
     t.extend([Token::Field("c"), Token::Tuple { len: 2 }, Token::U8(7)]);
     t.extend(leaf(8));
     t.extend([Token::TupleEnd, Token::StructEnd]);

@@ -132,7 +132,8 @@ fn variants_with_a_flattened_field_write_maps() {
     tokens.push(Token::MapEnd);
     vorle_test::assert_ser_tokens(&Internal::Flat { a: 1, inner: Inner { x: 2, y: 3 }, skipped: 4 }, &tokens);
 
-    let mut tokens = vec![Token::Struct { name: "Adjacent", len: 2 }, Token::Field("t"), Token::Str("Flat")];
+    let tag = Token::UnitVariant { name: "Adjacent", index: 0, variant: "Flat" };
+    let mut tokens = vec![Token::Struct { name: "Adjacent", len: 2 }, Token::Field("t"), tag];
     tokens.extend([Token::Field("c"), map]);
     tokens.extend(flat());
     tokens.extend([Token::MapEnd, Token::StructEnd]);

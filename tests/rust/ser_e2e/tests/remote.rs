@@ -76,7 +76,6 @@ struct WrapperDef<T> {
 
 #[derive(Serialize)]
 #[vorle(remote = "other::Shape", rename = "Figure")]
-#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 enum ShapeDef {
     Circle(u8),
     #[vorle(rename = "square")]
@@ -95,12 +94,10 @@ struct PackedDef {
 
 #[derive(Serialize)]
 #[vorle(remote = "other::Id", transparent)]
-#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 struct IdDef(#[vorle(getter = "other::Id::get")] u32);
 
 #[derive(Serialize)]
 #[vorle(remote = "other::Id", into = "u32")]
-#[allow(dead_code)] // pretend-use code reads braced fields only, not positional ones
 struct IdInto(#[vorle(getter = "other::Id::get")] u32);
 
 /// Mirrors are used through their inherent `serialize`, here as field

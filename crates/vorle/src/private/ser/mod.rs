@@ -1,6 +1,9 @@
-//! Serialize support for derived code: internally tagged newtype variants
-//! and flattened fields.
+//! Serialize support for derived code: the tag of adjacently tagged enums,
+//! internally tagged newtype variants and flattened fields.
 //!
+//! - `VariantTag` is the value of an adjacently tagged enum's tag entry:
+//!   the variant, written with `serialize_unit_variant` (enum name, index,
+//!   variant name), since the reader takes it as a variant identifier.
 //! - `serialize_tagged_newtype` puts the tag before the fields of a struct or
 //!   map (announcing one more entry); a unit is a map and a unit struct a
 //!   struct holding only the tag; a unit or newtype variant is the map
@@ -91,10 +94,12 @@ macro_rules! reject_sequences {
 mod flat_map;
 mod impossible;
 mod tagged_newtype;
+mod variant_tag;
 
 pub use self::flat_map::{FlatMapCompound, FlatMapSerializer};
 pub use self::impossible::Impossible;
 pub use self::tagged_newtype::serialize_tagged_newtype;
+pub use self::variant_tag::VariantTag;
 
 /// Identity. Derived code for mirrors of remote types passes each field
 /// through it with the declared type as turbofish, so a mirror that declares
