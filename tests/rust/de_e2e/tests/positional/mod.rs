@@ -13,6 +13,9 @@ use vorle::ser::{self, SerializeStruct, SerializeTuple};
 use vorle::{Deserialize, Deserializer, Serialize, Serializer};
 use vorle_test::Error;
 
+/// What `deserialize_any` says.
+pub const NOT_SELF_DESCRIBING: &str = "the format does not say what a value is";
+
 /// A message, as the token format's.
 fn error(msg: impl Display) -> Error {
     de::Error::custom(msg)
@@ -215,11 +218,10 @@ impl<'de> Reader<'de> {
 impl<'de, 'a> Deserializer<'de> for &'a mut Reader<'de> {
     type Error = Error;
 
-    /// The input does not say what it holds: all it can hand over unasked is
-    /// what takes no bytes, as the content of an adjacently tagged unit
-    /// variant, which is not written.
-    fn deserialize_any<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {
-        visitor.visit_unit()
+    /// The input does not say what it holds, so a value asked for unnamed
+    /// is an error, not a guess.
+    fn deserialize_any<V: Visitor<'de>>(self, _: V) -> Result<V::Value, Error> {
+        Err(error(NOT_SELF_DESCRIBING))
     }
 
     fn deserialize_u8<V: Visitor<'de>>(self, visitor: V) -> Result<V::Value, Error> {
