@@ -177,9 +177,12 @@
 //!   is written as the one value `Some(0)` and reads back as
 //!   `S { a: Some(0), b: None }`, with no error;
 //! - adjacently tagged enums with unit or struct variants: a unit variant
-//!   is written as its tag alone, which the enum's `visit_seq` does not take
-//!   ("invalid length 1"), and a struct variant's content is read through
-//!   `deserialize_any`, into a visitor that takes only `visit_map`.
+//!   is written as its tag alone, while the enum's `visit_seq` reads a
+//!   second element, the content, through `deserialize_any`; and a struct
+//!   variant's content is read through `deserialize_any`, into a visitor
+//!   that takes only `visit_map`. The tag itself is written as a unit
+//!   variant, so a format that writes variants by index reads it back as
+//!   the variant it names, and tuple and newtype variants round-trip.
 //!
 //! Such a format fails rather than write what reads back wrong: it returns
 //! an error from `deserialize_any` and from `serialize_map(None)`, and from
