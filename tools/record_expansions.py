@@ -6,9 +6,10 @@
 Builds, into fresh target directories, the workspace's tests (doc tests
 included, so they are run) and the benchmark corpus with the bridge's
 recording on (the `timers` feature of `vorle_derive`, `VORLE_RECORD`), then
-writes every call's output to OUT as one record per call: a line
-`derive item`, then the output's tokens as text; records sorted, so that
-`diff` of two trees' files shows exactly the items whose expansion changed.
+writes every call's output to OUT as one line per call: `derive item:`,
+then the output's tokens as text with their spacing made single; lines
+sorted, so that `diff` of two trees' files shows exactly the calls whose
+expansion changed.
 The compile-fail suite builds its own runtime and is not recorded.
 """
 
@@ -36,7 +37,7 @@ def records(path):
         derive, name, length = data[at:end].decode().split(" ")
         start = end + 1
         text = data[start:start + int(length)].decode()
-        out.append(f"{derive} {name}\n{text}\n")
+        out.append(f"{derive} {name}: {' '.join(text.split())}\n")
         at = start + int(length) + 1
     return out
 
