@@ -13,9 +13,9 @@ use std::marker::PhantomData;
 ///   name (`deserialize_struct_with_aliases` brings the aliases);
 /// - an enum takes the first entry whose key names one of its variants
 ///   ("no variant of enum {name} found in flattened data" when none does);
-/// - a map, and anything read through `deserialize_any` (a struct with
-///   flattened fields of its own reads itself so), reads every entry left
-///   and takes none;
+/// - a map (a struct with flattened fields of its own reads itself as
+///   one), and anything read through `deserialize_any` (internally tagged
+///   and untagged enums), reads every entry left and takes none;
 /// - an `Option` is `None` when reading its value fails having kept no
 ///   entry, and the buffer is then as it was;
 /// - newtype structs are looked through; unit and ignored values read

@@ -66,9 +66,10 @@
 //!   key names one of its variants, under any accepted name
 //!   (`deserialize_enum_with_aliases`; "no variant of enum {name} found in
 //!   flattened data" when none does). Later fields do not see what they
-//!   took. A map, and anything read through `deserialize_any` (a struct with
-//!   flattened fields of its own reads itself so), reads every entry left and
-//!   takes none: later fields see those entries too.
+//!   took. A map (a struct with flattened fields of its own reads itself as
+//!   one), and anything read through `deserialize_any` (internally tagged
+//!   and untagged enums), reads every entry left and takes none: later
+//!   fields see those entries too.
 //! - A flattened `Option` is `None` when reading its value fails having kept
 //!   no entry; the entries are then as they were. Once the value kept an
 //!   entry, its error is the result; a value read from no keys at all is
